@@ -1,0 +1,68 @@
+#include "engine/rows.h"
+
+#include "engine/scoring.h"
+#include "engine/sound_cues.h"
+#include "platform/fall_timer.h"
+
+namespace padanka {
+namespace {
+
+constexpr int PointsPerRow = 100;
+
+bool IsFull(const BoardCells& board, int row) {
+    for (int column = 1; column <= BoardCells::ColumnCount; ++column) {
+        if (!board.IsOccupied(column, row)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void RemoveRow(BoardCells& board, int removed) {
+    for (int row = removed; row >= 2; --row) {
+        for (int column = 1; column <= BoardCells::ColumnCount; ++column) {
+            if (board.IsOccupied(column, row - 1)) {
+                board.Show(column, row);
+            } else {
+                board.Hide(column, row);
+            }
+        }
+    }
+    for (int column = 1; column <= BoardCells::ColumnCount; ++column) {
+        board.Hide(column, 1);
+    }
+}
+
+// Switches the timer on again however the clearing ends, so a failure while
+// showing the points cannot leave the game standing still.
+class TimerPause {
+public:
+    explicit TimerPause(FallTimer& timer) : timer_(timer) { timer_.SetEnabled(false); }
+    ~TimerPause() { timer_.SetEnabled(true); }
+    TimerPause(const TimerPause&) = delete;
+    TimerPause& operator=(const TimerPause&) = delete;
+
+private:
+    FallTimer& timer_;
+};
+
+} // namespace
+
+bool ClearRows(BoardCells& board, Scoring& scoring, FallTimer& timer, SoundCues& sounds) {
+    TimerPause pause(timer);
+    bool removed = false;
+    int row = BoardCells::RowCount;
+    while (row != 1) {
+        if (IsFull(board, row)) {
+            removed = true;
+            sounds.Play("line.wav");
+            scoring.AddPoints(PointsPerRow);
+            RemoveRow(board, row);
+        } else {
+            --row;
+        }
+    }
+    return removed;
+}
+
+} // namespace padanka

@@ -1,0 +1,59 @@
+#include "engine/scoring.h"
+
+#include "platform/fall_timer.h"
+#include "platform/file_names.h"
+#include "platform/picture_slot.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace padanka {
+namespace {
+
+constexpr std::int32_t PointsPerLevel = 10000;
+
+} // namespace
+
+unsigned LevelInterval(std::int32_t level) {
+    const std::int64_t interval = 550 - 50 * std::int64_t(level);
+    return unsigned(std::clamp<std::int64_t>(interval, FastestFallMs, 550 + 50 * 1000));
+}
+
+Scoring::Scoring(const DigitControls& digits, FallTimer& timer,
+                 const std::filesystem::path& skinDir)
+    : digits_(digits), timer_(timer), skinDir_(skinDir) {}
+
+void Scoring::ShowDigits(std::int32_t value, std::int32_t largest, PictureSlot* const* units,
+                         int places) {
+    std::int32_t rest = std::clamp(value, 0, largest);
+    int divisor = 1;
+    for (int place = 1; place < places; ++place) {
+        divisor *= 10;
+    }
+    for (int place = places - 1; place >= 0; --place, divisor /= 10) {
+        const int digit = rest / divisor;
+        rest %= divisor;
+        units[place]->LoadPicture(FindNoCase(skinDir_, std::to_string(digit) + ".bmp"));
+    }
+}
+
+void Scoring::ShowScore() {
+    ShowDigits(Score, 999999, digits_.score.data(), 6);
+}
+
+void Scoring::ShowLevel() {
+    ShowDigits(Level, 99, digits_.level.data(), 2);
+    timer_.SetInterval(LevelInterval(Level));
+}
+
+void Scoring::AddPoints(std::int32_t points) {
+    const std::int64_t sum = std::int64_t(Score) + points;
+    Score = std::int32_t(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max()));
+    ShowScore();
+    Level = Score / PointsPerLevel + 1;
+    ShowLevel();
+}
+
+} // namespace padanka

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/board.h"
+#include "engine/piece.h"
+#include "engine/scoring.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace padanka {
+
+// Everything a game is: the folders, score and level, the falling and the next
+// piece, both grids and the window-handling flags. One object, owned by the main
+// window, so every window (and every test) starts from a fresh game.
+struct GameState {
+    GameState(const DigitControls& digits, FallTimer& timer) : Scores(digits, timer, SkinDir) {}
+
+    std::filesystem::path ProgramDir;
+    std::filesystem::path SkinDir;
+    Scoring Scores;
+    TPiece Piece;
+    TPreviewPiece NextPiece;
+    BoardCells Board;
+    PreviewCells Preview;
+    bool PreviewOn = false;
+    std::int32_t DragX = 0;
+    std::int32_t DragY = 0;
+};
+
+} // namespace padanka

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace padanka {
+
+// The one failure type of the game's facilities: it always says which file and
+// which operation failed, so the report the player sees can name them.
+class PlatformError : public std::runtime_error {
+public:
+    PlatformError(std::string operation, std::filesystem::path file, std::string reason = {});
+
+    const std::string& Operation() const { return operation_; }
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    std::string operation_;
+    std::filesystem::path file_;
+};
+
+} // namespace padanka

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+namespace padanka {
+
+// What delivers the ticks: a real timer in the game, a hand-fired one in tests.
+class TimerClock {
+public:
+    virtual ~TimerClock() = default;
+    // Starts a fresh countdown of the interval, replacing any countdown running.
+    virtual void Start(unsigned intervalMs) = 0;
+    virtual void Stop() = 0;
+    void SetTimeoutHandler(std::function<void()> handler) { timeout_ = std::move(handler); }
+
+protected:
+    void Timeout() {
+        if (timeout_) {
+            timeout_();
+        }
+    }
+
+private:
+    std::function<void()> timeout_;
+};
+
+// The fall timer: an enabled flag and an interval, with the rules the game relies
+// on: enabling starts a fresh countdown, a changed interval restarts a running
+// countdown, setting the same interval again changes nothing (a held Down key
+// re-sends it with every repeat), and an interval of 0 never ticks.
+class FallTimer {
+public:
+    explicit FallTimer(TimerClock& clock);
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    unsigned Interval() const { return interval_; }
+    void SetInterval(unsigned intervalMs);
+    void SetTickHandler(std::function<void()> handler) { tick_ = std::move(handler); }
+
+private:
+    void Restart();
+    void Tick();
+
+    TimerClock& clock_;
+    std::function<void()> tick_;
+    bool enabled_ = false;
+    unsigned interval_ = 1000;
+};
+
+} // namespace padanka

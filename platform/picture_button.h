@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <filesystem>
+#include <functional>
+
+namespace padanka {
+
+// A button with no background of its own: a bitmap centred in its rectangle with
+// its key colour left out, an optional caption, and a one-pixel frame that shows
+// while the pointer is over it (raised) or holds it down (sunken). Held down, the
+// bitmap sits one pixel further right and down. A left release over it clicks.
+class PictureButton final : public Control {
+public:
+    enum class Frame { None, OnHover };
+
+    PictureButton(Surface& surface, const QRect& geometry, Frame frame);
+
+    void LoadBitmap(const std::filesystem::path& file);
+    void SetCaption(const QString& caption, const QFont& font, const QColor& colour);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsHeldDown() const { return pressed_ && hovered_; }
+    bool IsHovered() const { return hovered_; }
+
+    std::function<void()> onClick;
+
+    void Paint(QPainter& painter) const override;
+    void PointerPressed(const PointerEvent& event) override;
+    void PointerMoved(const PointerEvent& event) override;
+    void PointerReleased(const PointerEvent& event) override;
+    void PointerEntered() override;
+    void PointerLeft() override;
+
+private:
+    Frame frame_;
+    QImage bitmap_;
+    QString caption_;
+    QFont font_;
+    QColor colour_;
+    bool enabled_ = true;
+    bool pressed_ = false;
+    bool hovered_ = false;
+};
+
+} // namespace padanka

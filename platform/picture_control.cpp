@@ -1,0 +1,54 @@
+#include "platform/picture_control.h"
+
+#include "platform/bitmap.h"
+
+#include <QPainter>
+
+namespace padanka {
+
+PictureControl::PictureControl(Surface& surface, const QRect& geometry, bool transparent)
+    : Control(surface, geometry), transparent_(transparent) {}
+
+void PictureControl::LoadPicture(const std::filesystem::path& file) {
+    QImage loaded = LoadBitmap(file);
+    picture_ = transparent_ ? WithKeyColourRemoved(loaded) : std::move(loaded);
+    Repaint();
+}
+
+void PictureControl::Paint(QPainter& painter) const {
+    if (!picture_.isNull()) {
+        painter.drawImage(Geometry().topLeft(), picture_);
+    }
+}
+
+void PictureControl::PointerPressed(const PointerEvent& event) {
+    if (event.button == Qt::LeftButton) {
+        leftPressed_ = true;
+    }
+    if (onPress) {
+        onPress(event);
+    }
+}
+
+void PictureControl::PointerMoved(const PointerEvent& event) {
+    if (onMove) {
+        onMove(event);
+    }
+}
+
+void PictureControl::PointerReleased(const PointerEvent& event) {
+    const bool click =
+        event.button == Qt::LeftButton && leftPressed_ &&
+        QRect(QPoint(0, 0), Geometry().size()).contains(event.position - Geometry().topLeft());
+    if (event.button == Qt::LeftButton) {
+        leftPressed_ = false;
+    }
+    if (onRelease) {
+        onRelease(event);
+    }
+    if (click && onClick) {
+        onClick();
+    }
+}
+
+} // namespace padanka

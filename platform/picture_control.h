@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/cell.h"
+#include "platform/control.h"
+#include "platform/picture_slot.h"
+
+#include <QImage>
+#include <functional>
+
+namespace padanka {
+
+// An image drawn at its own size from the control's top-left corner; when
+// transparent, the colour of the picture's bottom-left pixel is left out. As a
+// grid cell its shown flag is the cell's occupancy.
+class PictureControl final : public Control, public Cell, public PictureSlot {
+public:
+    PictureControl(Surface& surface, const QRect& geometry, bool transparent = false);
+
+    void LoadPicture(const std::filesystem::path& file) override;
+    const QImage& Picture() const { return picture_; }
+
+    bool IsShown() const override { return Visible(); }
+    void Show() override { SetVisible(true); }
+    void Hide() override { SetVisible(false); }
+
+    std::function<void(const PointerEvent&)> onPress;
+    std::function<void(const PointerEvent&)> onMove;
+    std::function<void(const PointerEvent&)> onRelease;
+    std::function<void()> onClick;
+
+    void Paint(QPainter& painter) const override;
+    void PointerPressed(const PointerEvent& event) override;
+    void PointerMoved(const PointerEvent& event) override;
+    void PointerReleased(const PointerEvent& event) override;
+
+private:
+    bool transparent_;
+    bool leftPressed_ = false;
+    QImage picture_;
+};
+
+} // namespace padanka

@@ -1,0 +1,40 @@
+#include "platform/record_file.h"
+
+#include "platform/error.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace padanka {
+
+Bytes ReadFileStart(const std::filesystem::path& file, std::size_t count) {
+    QFile input(QString::fromStdString(file.string()));
+    if (!input.open(QIODevice::ReadOnly)) {
+        throw PlatformError("Nelze otevřít soubor", file, input.errorString().toStdString());
+    }
+    Bytes bytes(count);
+    const qint64 read = input.read(reinterpret_cast<char*>(bytes.data()), qint64(count));
+    if (read < 0) {
+        throw PlatformError("Nelze číst soubor", file, input.errorString().toStdString());
+    }
+    if (std::size_t(read) < count) {
+        throw PlatformError("Soubor je příliš krátký", file,
+                            "má " + std::to_string(read) + " bajtů, očekáváno " +
+                                std::to_string(count));
+    }
+    return bytes;
+}
+
+void WriteFileAtomically(const std::filesystem::path& file, const Bytes& bytes) {
+    QSaveFile output(QString::fromStdString(file.string()));
+    if (!output.open(QIODevice::WriteOnly)) {
+        throw PlatformError("Nelze zapsat soubor", file, output.errorString().toStdString());
+    }
+    const qint64 written =
+        output.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    if (written != qint64(bytes.size()) || !output.commit()) {
+        throw PlatformError("Nelze zapsat soubor", file, output.errorString().toStdString());
+    }
+}
+
+} // namespace padanka

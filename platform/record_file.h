@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace padanka {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Reads the first count bytes of a file; throws PlatformError naming the file
+// when it cannot be opened or is shorter.
+Bytes ReadFileStart(const std::filesystem::path& file, std::size_t count);
+
+// Replaces the file's content in one step: the bytes go to a temporary file that
+// is renamed over the file, so a failure leaves the old content untouched.
+void WriteFileAtomically(const std::filesystem::path& file, const Bytes& bytes);
+
+} // namespace padanka

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace padanka {
+
+// A line of text in a fixed rectangle, opaque or transparent, with an optional
+// drop shadow.
+class TextLabel final : public Control {
+public:
+    TextLabel(Surface& surface, const QRect& geometry);
+
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    void SetFont(const QFont& font);
+    void SetColour(const QColor& colour);
+    void SetAlignment(Qt::Alignment alignment);
+    void SetBackground(const QColor& background); // an invalid colour: transparent
+    void SetShadow(const QColor& colour, int depth);
+
+    void Paint(QPainter& painter) const override;
+
+private:
+    QString caption_;
+    QFont font_;
+    QColor colour_;
+    QColor background_;
+    QColor shadowColour_;
+    int shadowDepth_ = 0;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
+};
+
+} // namespace padanka

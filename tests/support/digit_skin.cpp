@@ -1,0 +1,40 @@
+#include "support/digit_skin.h"
+
+#include <QImage>
+
+namespace padanka::testing {
+
+QColor DigitColour(int digit) {
+    return QColor(10 * digit + 5, 40, 60);
+}
+
+int DigitShown(const QImage& picture) {
+    if (picture.isNull()) {
+        return -1;
+    }
+    const int red = QColor(picture.pixel(0, 0)).red();
+    return (red - 5) % 10 == 0 ? (red - 5) / 10 : -1;
+}
+
+void WriteBitmap(const std::filesystem::path& file, int width, int height, const QColor& colour) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    std::filesystem::create_directories(file.parent_path());
+    picture.save(QString::fromStdString(file.string()), "BMP");
+}
+
+void WriteTestSkin(const std::filesystem::path& folder, int cubeRed) {
+    QImage form(335, 473, QImage::Format_RGB32);
+    form.fill(QColor(20, 20, 90));
+    form.setPixelColor(0, 472, QColor(255, 0, 255));
+    std::filesystem::create_directories(folder);
+    form.save(QString::fromStdString((folder / "Form.bmp").string()), "BMP");
+    WriteBitmap(folder / "Options.bmp", 60, 20, QColor(90, 90, 90));
+    WriteBitmap(folder / "Prev.bmp", 90, 90, QColor(10, 10, 10));
+    WriteBitmap(folder / "Cube.bmp", 20, 20, QColor(cubeRed, 100, 0));
+    for (int digit = 0; digit <= 9; ++digit) {
+        WriteBitmap(folder / (std::to_string(digit) + ".bmp"), 16, 22, DigitColour(digit));
+    }
+}
+
+} // namespace padanka::testing

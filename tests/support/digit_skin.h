@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+namespace padanka::testing {
+
+// The colour of the test skin's picture of a digit: red 10 * digit + 5.
+QColor DigitColour(int digit);
+// Reads back which digit a picture of the test skin shows, or -1.
+int DigitShown(const QImage& picture);
+
+// Writes a small but complete skin of single-colour BMP pictures into folder.
+void WriteTestSkin(const std::filesystem::path& folder, int cubeRed = 200);
+void WriteBitmap(const std::filesystem::path& file, int width, int height, const QColor& colour);
+
+} // namespace padanka::testing

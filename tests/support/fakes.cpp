@@ -1,0 +1,25 @@
+#include "support/fakes.h"
+
+#include "platform/error.h"
+
+namespace padanka::testing {
+
+void RecordingPlayer::Open() {
+    const std::string name = file_.filename().string();
+    calls.push_back("open " + name);
+    if (failing.contains(name) || !std::filesystem::exists(file_)) {
+        throw PlatformError("Nelze otevřít zvuk", file_);
+    }
+}
+
+std::vector<std::string> RecordingPlayer::Played() const {
+    std::vector<std::string> played;
+    for (const std::string& call : calls) {
+        if (call.starts_with("play ")) {
+            played.push_back(call.substr(5));
+        }
+    }
+    return played;
+}
+
+} // namespace padanka::testing

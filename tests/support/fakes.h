@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/sound_cues.h"
+#include "platform/fall_timer.h"
+#include "platform/random_source.h"
+#include "platform/sound_player.h"
+
+#include <deque>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace padanka::testing {
+
+// Hands out a scripted sequence of numbers; running out is a test failure.
+class ScriptedRandom final : public RandomSource {
+public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<int> values) : values_(values) {}
+    void Push(std::initializer_list<int> values) { values_.insert(values_.end(), values); }
+    int Below(int bound) override {
+        if (values_.empty()) {
+            throw std::logic_error("scripted random source ran out");
+        }
+        const int value = values_.front();
+        values_.pop_front();
+        bounds.push_back(bound);
+        return value;
+    }
+    std::vector<int> bounds;
+
+private:
+    std::deque<int> values_;
+};
+
+// A clock the test fires by hand; it records every fresh countdown.
+class ManualClock final : public TimerClock {
+public:
+    void Start(unsigned intervalMs) override {
+        running = true;
+        starts.push_back(intervalMs);
+    }
+    void Stop() override { running = false; }
+    void Fire() {
+        if (running) {
+            Timeout();
+        }
+    }
+    bool running = false;
+    std::vector<unsigned> starts;
+};
+
+// Records what the play field asked to hear.
+class RecordingCues final : public SoundCues {
+public:
+    void Play(std::string_view file) override { calls.push_back("play " + std::string(file)); }
+    void Prepare(std::string_view file) override {
+        calls.push_back("prepare " + std::string(file));
+    }
+    void PlayPrepared() override { calls.push_back("play prepared"); }
+    std::vector<std::string> calls;
+};
+
+// Stands in for the sound device: records file names and calls; files named in
+// failing cannot be opened.
+class RecordingPlayer final : public SoundPlayer {
+public:
+    void SetFileName(const std::filesystem::path& file) override { file_ = file; }
+    void Open() override;
+    void Play() override { calls.push_back("play " + file_.filename().string()); }
+    void Close() override { calls.push_back("close"); }
+
+    std::vector<std::string> Played() const;
+    std::set<std::string> failing;
+    std::vector<std::string> calls;
+
+private:
+    std::filesystem::path file_;
+};
+
+} // namespace padanka::testing

@@ -1,0 +1,192 @@
+#include "engine/piece.h"
+#include "support/board_fixture.h"
+#include "support/fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace padanka::testing {
+namespace {
+
+struct Play {
+    Grids grids;
+    RecordingCues cues;
+    TPiece piece;
+
+    Play(int kind, int orientation, int column, int row, const CellSet& blocks = {}) {
+        Fill(grids.board, blocks);
+        piece = TPiece{.Row = row, .Column = column, .Orientation = orientation, .Kind = kind};
+        piece.Draw(grids.board);
+    }
+    bool Down() { return piece.Move(0, 1, 0, grids.board, cues); }
+    bool Left() { return piece.Move(-1, 0, 0, grids.board, cues); }
+    bool Right() { return piece.Move(1, 0, 0, grids.board, cues); }
+    bool Turn() { return piece.Move(0, 0, -1, grids.board, cues); }
+    std::pair<int, int> Anchor() const { return {piece.Column, piece.Row}; }
+};
+
+TEST(Moves, StepDownIsRefusedAtTheFloorAndByABlockBelowALowestCell) {
+    struct Case {
+        const char* what;
+        int kind, orientation, column, row;
+        CellSet blocks;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"line on the floor", 1, 1, 3, 20, {}, false},
+        {"vertical line on the floor", 1, 2, 3, 17, {}, false},
+        {"T above (6,6)", 2, 1, 4, 5, {{6, 6}}, false},
+        {"T above (5,7)", 2, 1, 4, 5, {{5, 7}}, false},
+        {"T beside (4,7)", 2, 1, 4, 5, {{4, 7}}, true},
+        {"square free", 7, 1, 1, 1, {}, true},
+        {"J over a block", 6, 1, 2, 2, {{2, 5}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play play(c.kind, c.orientation, c.column, c.row, c.blocks);
+        const CellSet before = Occupied(play.grids.board);
+        EXPECT_EQ(play.Down(), c.moves);
+        if (c.moves) {
+            EXPECT_EQ(play.Anchor(), std::make_pair(c.column, c.row + 1));
+        } else {
+            EXPECT_EQ(Occupied(play.grids.board), before);
+            EXPECT_EQ(play.Anchor(), std::make_pair(c.column, c.row));
+        }
+    }
+}
+
+TEST(Moves, RefusedSidewaysStepsStillAnswerTrue) {
+    Play atLeftWall(5, 4, 1, 5);
+    EXPECT_TRUE(atLeftWall.Left());
+    EXPECT_EQ(atLeftWall.Anchor(), std::make_pair(1, 5));
+
+    Play atRightWall(1, 1, 7, 5);
+    EXPECT_TRUE(atRightWall.Right());
+    EXPECT_EQ(atRightWall.Anchor(), std::make_pair(7, 5));
+
+    // The L pointing left tests (c + 1, r) and (c - 1, r + 1) for the step left.
+    Play blocked(5, 4, 5, 5, {{4, 6}});
+    EXPECT_TRUE(blocked.Left());
+    EXPECT_EQ(blocked.Anchor(), std::make_pair(5, 5));
+    Play free(5, 4, 5, 5, {{4, 5}});
+    EXPECT_TRUE(free.Left());
+    EXPECT_EQ(free.Anchor(), std::make_pair(4, 5));
+    EXPECT_TRUE(free.grids.board.IsOccupied(4, 5)) << "a settled block stays";
+
+    Play right(2, 1, 3, 5, {{7, 5}});
+    EXPECT_TRUE(right.Right());
+    EXPECT_EQ(right.Anchor(), std::make_pair(4, 5));
+    EXPECT_TRUE(right.Right());
+    EXPECT_EQ(right.Anchor(), std::make_pair(4, 5)) << "(7,5) blocks the top row";
+}
+
+TEST(Moves, LineTurnsAboutItsSecondCellAndBack) {
+    Play play(1, 1, 3, 10);
+    EXPECT_TRUE(play.Turn());
+    EXPECT_EQ(play.Anchor(), std::make_pair(4, 9));
+    EXPECT_EQ(play.piece.Orientation, 4);
+    EXPECT_EQ(Occupied(play.grids.board), (CellSet{{4, 9}, {4, 10}, {4, 11}, {4, 12}}));
+    EXPECT_TRUE(play.Turn());
+    EXPECT_EQ(play.Anchor(), std::make_pair(3, 10));
+    EXPECT_EQ(play.piece.Orientation, 3);
+    EXPECT_EQ(Occupied(play.grids.board), (CellSet{{3, 10}, {4, 10}, {5, 10}, {6, 10}}));
+}
+
+TEST(Moves, TTurnsAboutItsMiddleAndFourTurnsComeBack) {
+    Play play(2, 1, 4, 5);
+    const CellSet start = Occupied(play.grids.board);
+    const int expectedOrientations[] = {4, 3, 2, 1};
+    for (int orientation : expectedOrientations) {
+        play.Turn();
+        EXPECT_EQ(play.piece.Orientation, orientation);
+        EXPECT_TRUE(play.grids.board.IsOccupied(5, 5)) << "the middle cell never moves";
+        EXPECT_EQ(Occupied(play.grids.board).size(), 4u);
+    }
+    EXPECT_EQ(Occupied(play.grids.board), start);
+    EXPECT_EQ(play.Anchor(), std::make_pair(4, 5));
+}
+
+TEST(Moves, TurnsAreRefusedAtTheirEdgesAndByBlocks) {
+    struct Case {
+        const char* what;
+        int kind, orientation, column, row;
+        CellSet blocks;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"horizontal line in row 1", 1, 1, 3, 1, {}, false},
+        {"horizontal line in row 19", 1, 1, 3, 19, {}, false},
+        {"horizontal line in row 20", 1, 3, 3, 20, {}, false},
+        {"horizontal line in row 18", 1, 1, 3, 18, {}, true},
+        {"vertical line in column 1", 1, 2, 1, 5, {}, false},
+        {"vertical line in column 9", 1, 4, 9, 5, {}, false},
+        {"vertical line in column 10", 1, 2, 10, 5, {}, false},
+        {"vertical line in column 8", 1, 2, 8, 5, {}, true},
+        {"line blocked at its new top", 1, 1, 3, 10, {{4, 9}}, false},
+        {"T point up one row above the floor", 2, 3, 4, 18, {}, false},
+        {"T point up two rows above the floor", 2, 3, 4, 17, {}, true},
+        {"T point down in row 1", 2, 1, 4, 1, {}, false},
+        {"T at the right wall", 2, 2, 9, 5, {}, false},
+        {"T at the left wall", 2, 4, 1, 5, {}, false},
+        {"Z on the floor", 3, 1, 4, 19, {}, false},
+        {"S at the right wall", 4, 2, 9, 5, {}, false},
+        {"L at the right wall", 5, 1, 9, 5, {}, false},
+        {"L blocked", 5, 4, 4, 5, {{5, 7}}, false},
+        {"J on the floor", 6, 4, 4, 19, {}, false},
+        {"J free", 6, 4, 4, 18, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play play(c.kind, c.orientation, c.column, c.row, c.blocks);
+        const CellSet before = Occupied(play.grids.board);
+        EXPECT_TRUE(play.Turn()) << "a turn never counts as a landing";
+        EXPECT_EQ(play.piece.Orientation != c.orientation, c.turns);
+        if (!c.turns) {
+            EXPECT_EQ(Occupied(play.grids.board), before);
+        }
+    }
+}
+
+TEST(Moves, TPointingUpTurnsFromRow18AndReachesRow19) {
+    Play play(2, 3, 4, 17);
+    ASSERT_EQ(play.piece.BottomRow, 18);
+    play.Turn();
+    EXPECT_EQ(play.piece.Orientation, 2);
+    EXPECT_EQ(play.piece.BottomRow, 19);
+}
+
+TEST(Moves, TurnSoundIsPreparedFirstAndPlayedOnlyWhenThePieceTurns) {
+    Play square(7, 1, 4, 4);
+    square.Turn();
+    EXPECT_EQ(square.cues.calls, (std::vector<std::string>{"prepare rotace.wav"}));
+    EXPECT_EQ(square.piece.Orientation, 1);
+
+    Play refused(1, 1, 3, 1);
+    refused.Turn();
+    EXPECT_EQ(refused.cues.calls, (std::vector<std::string>{"prepare rotace.wav"}));
+
+    Play turned(3, 1, 4, 4);
+    turned.Turn();
+    EXPECT_EQ(turned.cues.calls, (std::vector<std::string>{"prepare rotace.wav", "play prepared"}));
+}
+
+// Only a damaged saved game could describe such pieces; none of them may reach
+// past the 200 cells, and none may move off the board.
+TEST(Moves, APieceOffTheBoardNeverMovesFurtherOff) {
+    Play above(1, 2, 5, -10);
+    EXPECT_FALSE(above.Down());
+    Play below(7, 1, 5, 25);
+    EXPECT_FALSE(below.Down());
+    Play left(7, 1, -3, 5);
+    left.Left();
+    EXPECT_EQ(left.Anchor(), std::make_pair(-3, 5));
+    Play right(1, 1, 12, 5);
+    right.Right();
+    right.Turn();
+    EXPECT_EQ(right.Anchor(), std::make_pair(12, 5));
+    Play badKind(9, 1, 4, 4);
+    EXPECT_FALSE(badKind.Down());
+    EXPECT_TRUE(Occupied(above.grids.board).empty());
+}
+
+} // namespace
+} // namespace padanka::testing

@@ -1,0 +1,167 @@
+#include "engine/rows.h"
+#include "engine/scoring.h"
+#include "platform/picture_control.h"
+#include "platform/surface.h"
+#include "support/board_fixture.h"
+#include "support/digit_skin.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace padanka::testing {
+namespace {
+
+// Score and level digits as real picture controls over a skin the test writes.
+struct ScoreDisplay {
+    ScoreDisplay() {
+        WriteTestSkin(skin.Path());
+        skinDir = skin.Path();
+        for (int i = 0; i < 8; ++i) {
+            controls.push_back(std::make_unique<PictureControl>(surface, QRect(i * 16, 0, 16, 22)));
+        }
+        DigitControls digits;
+        for (int i = 0; i < 6; ++i) {
+            digits.score[i] = controls[i].get();
+        }
+        digits.level = {controls[6].get(), controls[7].get()};
+        scoring = std::make_unique<Scoring>(digits, timer, skinDir);
+    }
+    std::string ScoreShown() const { return Shown(0, 6); }
+    std::string LevelShown() const { return Shown(6, 2); }
+    std::string Shown(int first, int count) const {
+        std::string text;
+        for (int i = first + count - 1; i >= first; --i) {
+            const int digit = DigitShown(controls[i]->Picture());
+            text += digit < 0 ? '?' : char('0' + digit);
+        }
+        return text;
+    }
+
+    TempFolder skin;
+    std::filesystem::path skinDir;
+    Surface surface;
+    std::vector<std::unique_ptr<PictureControl>> controls;
+    ManualClock clock;
+    FallTimer timer{clock};
+    std::unique_ptr<Scoring> scoring;
+};
+
+TEST(Scoring, DigitsLevelAndIntervalFollowTheScore) {
+    ScoreDisplay display;
+    Scoring& scoring = *display.scoring;
+    scoring.ShowLevel();
+    scoring.ShowScore();
+    EXPECT_EQ(display.ScoreShown(), "000000");
+    EXPECT_EQ(display.LevelShown(), "00");
+    EXPECT_EQ(display.timer.Interval(), 550u);
+
+    struct Step {
+        std::int32_t points;
+        const char* score;
+        const char* level;
+        unsigned interval;
+    };
+    const Step steps[] = {
+        {305, "000305", "01", 500},   {9690, "009995", "01", 500}, {5, "010000", "02", 450},
+        {79999, "089999", "09", 100}, {1, "090000", "10", 50},     {10000, "100000", "11", 50},
+        {890000, "990000", "99", 50}, {10000, "999999", "99", 50}, {2147483647, "999999", "99", 50},
+    };
+    for (const Step& step : steps) {
+        scoring.AddPoints(step.points);
+        SCOPED_TRACE(scoring.Score);
+        EXPECT_EQ(display.ScoreShown(), step.score);
+        EXPECT_EQ(display.LevelShown(), step.level);
+        EXPECT_EQ(display.timer.Interval(), step.interval);
+    }
+    EXPECT_EQ(scoring.Score, 2147483647) << "the score saturates instead of wrapping";
+}
+
+TEST(Scoring, DigitsComeFromTheSkinFolderAsItIsNow) {
+    ScoreDisplay display;
+    display.scoring->ShowScore();
+    TempFolder other;
+    WriteTestSkin(other.Path());
+    for (int digit = 0; digit <= 9; ++digit) {
+        WriteBitmap(other.Path() / (std::to_string(digit) + ".bmp"), 16, 22, DigitColour(9));
+    }
+    display.skinDir = other.Path();
+    display.scoring->ShowScore();
+    display.scoring->ShowLevel();
+    EXPECT_EQ(display.ScoreShown(), "999999");
+    EXPECT_EQ(display.LevelShown(), "99");
+}
+
+TEST(Scoring, AMissingDigitPictureFailsNamingTheFile) {
+    ScoreDisplay display;
+    std::filesystem::remove(display.skinDir / "7.bmp");
+    display.scoring->Score = 70;
+    try {
+        display.scoring->ShowScore();
+        FAIL() << "no error";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("7.bmp"), std::string::npos) << error.what();
+    }
+}
+
+struct RowsCase {
+    const char* what;
+    std::vector<int> fullRows;
+    CellSet extra;
+    int points;
+    CellSet after;
+};
+
+TEST(ClearRows, RemovesFullRowsFromTheBottomUp) {
+    const RowsCase cases[] = {
+        {"no full row", {}, {{3, 20}, {1, 1}}, 0, {{3, 20}, {1, 1}}},
+        {"rows 19 and 20", {19, 20}, {{2, 18}}, 200, {{2, 20}}},
+        {"rows 18 and 20 but not 19", {18, 20}, {{5, 19}, {6, 17}}, 200, {{5, 20}, {6, 19}}},
+        {"four rows", {17, 18, 19, 20}, {{1, 16}}, 400, {{1, 20}}},
+        {"full row 1 stays",
+         {1},
+         {},
+         0,
+         {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}}},
+        {"row 1 empties after a removal", {20}, {{4, 1}, {4, 2}}, 100, {{4, 2}, {4, 3}}},
+    };
+    for (const RowsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoreDisplay display;
+        Grids grids;
+        RecordingCues cues;
+        for (int row : c.fullRows) {
+            FillRow(grids.board, row);
+        }
+        Fill(grids.board, c.extra);
+        display.timer.SetEnabled(true);
+        const std::size_t startsBefore = display.clock.starts.size();
+
+        const bool removed = ClearRows(grids.board, *display.scoring, display.timer, cues);
+
+        EXPECT_EQ(removed, c.points > 0);
+        EXPECT_EQ(Occupied(grids.board), c.after);
+        EXPECT_EQ(display.scoring->Score, c.points);
+        EXPECT_EQ(cues.calls.size(), std::size_t(c.points / 100));
+        for (const std::string& call : cues.calls) {
+            EXPECT_EQ(call, "play line.wav");
+        }
+        EXPECT_TRUE(display.timer.Enabled());
+        EXPECT_GT(display.clock.starts.size(), startsBefore) << "a fresh countdown every time";
+    }
+}
+
+TEST(ClearRows, PointsOfARowComeBeforeItsRowsMove) {
+    ScoreDisplay display;
+    display.scoring->Score = 9900;
+    Grids grids;
+    RecordingCues cues;
+    FillRow(grids.board, 20);
+    ClearRows(grids.board, *display.scoring, display.timer, cues);
+    EXPECT_EQ(display.scoring->Level, 2);
+    EXPECT_EQ(display.timer.Interval(), 450u);
+}
+
+} // namespace
+} // namespace padanka::testing

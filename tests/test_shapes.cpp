@@ -1,0 +1,153 @@
+#include "engine/piece.h"
+#include "engine/shapes.h"
+#include "engine/turn_table.h"
+#include "support/board_fixture.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace padanka::testing {
+namespace {
+
+struct ShapeCase {
+    int kind;
+    int orientation;
+    const char* picture; // rows top to bottom, '/' between rows
+};
+
+// Each kind and orientation as it looks on the screen.
+constexpr ShapeCase ShapeCases[] = {
+    {1, 1, "####"},     {1, 2, "#/#/#/#"},  {1, 3, "####"},     {1, 4, "#/#/#/#"},
+    {2, 1, "###/.#."},  {2, 2, ".#/##/.#"}, {2, 3, ".#./###"},  {2, 4, "#./##/#."},
+    {3, 1, "##./.##"},  {3, 2, ".#/##/#."}, {3, 3, "##./.##"},  {3, 4, ".#/##/#."},
+    {4, 1, ".##/##."},  {4, 2, "#./##/.#"}, {4, 3, ".##/##."},  {4, 4, "#./##/.#"},
+    {5, 1, "#./#./##"}, {5, 2, "###/#.."},  {5, 3, "##/.#/.#"}, {5, 4, "..#/###"},
+    {6, 1, ".#/.#/##"}, {6, 2, "#../###"},  {6, 3, "##/#./#."}, {6, 4, "###/..#"},
+    {7, 1, "##/##"},    {7, 2, "##/##"},    {7, 3, "##/##"},    {7, 4, "##/##"},
+};
+
+CellSet PictureCells(const char* picture, int column, int row) {
+    CellSet cells;
+    int x = 0;
+    int y = 0;
+    for (const char* p = picture; *p != '\0'; ++p) {
+        if (*p == '/') {
+            ++y;
+            x = 0;
+            continue;
+        }
+        if (*p == '#') {
+            cells.insert({column + x, row + y});
+        }
+        ++x;
+    }
+    return cells;
+}
+
+CellSet ShapeCells(const Shape& shape, int column, int row) {
+    CellSet cells;
+    for (const CellOffset& cell : shape.cells) {
+        cells.insert({column + cell.column, row + cell.row});
+    }
+    return cells;
+}
+
+TEST(PieceShapes, DrawShowsTheTableShapeAndSetsItsFarEdges) {
+    for (const ShapeCase& shape : ShapeCases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "kind " << shape.kind << " orientation " << shape.orientation);
+        Grids grids;
+        TPiece piece{.Row = 3, .Column = 5, .Orientation = shape.orientation, .Kind = shape.kind};
+        piece.Draw(grids.board);
+        const CellSet expected = PictureCells(shape.picture, 5, 3);
+        EXPECT_EQ(Occupied(grids.board), expected);
+        int bottom = 0;
+        int right = 0;
+        for (auto [column, row] : expected) {
+            bottom = std::max(bottom, row);
+            right = std::max(right, column);
+        }
+        EXPECT_EQ(piece.BottomRow, bottom);
+        EXPECT_EQ(piece.RightColumn, right);
+        piece.Erase(grids.board);
+        EXPECT_TRUE(Occupied(grids.board).empty());
+    }
+}
+
+TEST(PieceShapes, EraseAlsoRemovesASettledBlockTheDrawingCovered) {
+    Grids grids;
+    grids.board.Show(6, 4);
+    grids.board.Show(9, 9);
+    TPiece piece{.Row = 3, .Column = 5, .Orientation = 2, .Kind = 2};
+    piece.Draw(grids.board);
+    EXPECT_FALSE(grids.board.IsOccupied(5, 3)) << "the anchor is not part of this T";
+    piece.Erase(grids.board);
+    EXPECT_EQ(Occupied(grids.board), (CellSet{{9, 9}}));
+}
+
+TEST(PieceShapes, ValuesOutsideTheTableDrawNothing) {
+    struct Case {
+        int kind;
+        int orientation;
+        bool draws;
+    };
+    for (const Case& c :
+         {Case{0, 1, false}, Case{8, 1, false}, Case{-1, 2, false}, Case{2, 0, false},
+          Case{3, 5, false}, Case{7, 0, true}, Case{7, 9, true}}) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " orientation " << c.orientation);
+        Grids grids;
+        TPiece piece{.Row = 2,
+                     .BottomRow = 77,
+                     .Column = 2,
+                     .RightColumn = 88,
+                     .Orientation = c.orientation,
+                     .Kind = c.kind};
+        piece.Draw(grids.board);
+        EXPECT_EQ(Occupied(grids.board).size(), c.draws ? 4u : 0u);
+        EXPECT_EQ(piece.BottomRow, c.draws ? 3 : 77);
+        EXPECT_EQ(piece.RightColumn, c.draws ? 3 : 88);
+    }
+}
+
+TEST(PieceShapes, APieceReachingOffTheBoardTouchesOnlyBoardCells) {
+    Grids grids;
+    TPiece piece{.Row = -1, .Column = 9, .Orientation = 1, .Kind = 1};
+    piece.Draw(grids.board);
+    EXPECT_TRUE(Occupied(grids.board).empty());
+    piece.Row = 20;
+    piece.Draw(grids.board);
+    EXPECT_EQ(Occupied(grids.board), (CellSet{{9, 20}, {10, 20}}));
+    piece.Erase(grids.board);
+    EXPECT_TRUE(Occupied(grids.board).empty());
+}
+
+// The cells a turn must find empty are exactly those the turned piece covers and
+// the piece before it does not.
+TEST(TurnTable, NewCellsAreTheTurnedShapeLessTheOldOne) {
+    for (int kind = 1; kind <= 6; ++kind) {
+        for (int from = 1; from <= 4; ++from) {
+            SCOPED_TRACE(::testing::Message() << "kind " << kind << " from " << from);
+            const TurnRule* rule = FindTurnRule(kind, from);
+            ASSERT_NE(rule, nullptr);
+            const int to = from == 1 ? 4 : from - 1;
+            const CellSet before = ShapeCells(*FindShape(kind, from), 0, 0);
+            const CellSet after =
+                ShapeCells(*FindShape(kind, to), rule->anchorShift.column, rule->anchorShift.row);
+            CellSet fresh;
+            for (const auto& cell : after) {
+                if (!before.contains(cell)) {
+                    fresh.insert(cell);
+                }
+            }
+            CellSet listed;
+            for (int i = 0; i < rule->newCellCount; ++i) {
+                listed.insert({rule->newCells[i].column, rule->newCells[i].row});
+            }
+            EXPECT_EQ(listed, fresh);
+        }
+    }
+    EXPECT_EQ(FindTurnRule(7, 1), nullptr);
+}
+
+} // namespace
+} // namespace padanka::testing
