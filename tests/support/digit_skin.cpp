@@ -25,7 +25,13 @@ void WriteBitmap(const std::filesystem::path& file, int width, int height, const
 
 void WriteTestSkin(const std::filesystem::path& folder, int cubeRed) {
     QImage form(335, 473, QImage::Format_RGB32);
+    // The key colour: at the bottom-left pixel and over the pause label.
     form.fill(QColor(20, 20, 90));
+    for (int x = 226; x < 271; ++x) {
+        for (int y = 420; y < 433; ++y) {
+            form.setPixelColor(x, y, QColor(255, 0, 255));
+        }
+    }
     form.setPixelColor(0, 472, QColor(255, 0, 255));
     std::filesystem::create_directories(folder);
     form.save(QString::fromStdString((folder / "Form.bmp").string()), "BMP");

@@ -1,0 +1,125 @@
+#include "engine/piece.h"
+#include "engine/rows.h"
+#include "engine/scoring.h"
+#include "engine/sound_cues.h"
+#include "platform/fall_timer.h"
+#include "platform/picture_slot.h"
+#include "platform/random_source.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+
+namespace padanka {
+namespace {
+
+class SilentCues final : public SoundCues {
+public:
+    void Play(std::string_view) override {}
+    void Prepare(std::string_view) override {}
+    void PlayPrepared() override {}
+};
+
+class IdleClock final : public TimerClock {
+public:
+    void Start(unsigned) override {}
+    void Stop() override {}
+};
+
+class BlankDigit final : public PictureSlot {
+public:
+    void LoadPicture(const std::filesystem::path& file) override { benchmark::DoNotOptimize(file); }
+};
+
+class CyclingRandom final : public RandomSource {
+public:
+    int Below(int bound) override { return next_++ % bound; }
+
+private:
+    int next_ = 0;
+};
+
+struct Field {
+    Field() {
+        for (int i = 0; i < BoardCells::CellCount; ++i) {
+            board.Attach(i, boardCells[i]);
+        }
+        for (int i = 0; i < PreviewCells::CellCount; ++i) {
+            preview.Attach(i, previewCells[i]);
+        }
+        DigitControls controls;
+        controls.score.fill(&digit);
+        controls.level.fill(&digit);
+        scoring = std::make_unique<Scoring>(controls, timer, skinDir);
+    }
+    std::array<FlagCell, BoardCells::CellCount> boardCells;
+    std::array<FlagCell, PreviewCells::CellCount> previewCells;
+    BoardCells board;
+    PreviewCells preview;
+    SilentCues cues;
+    IdleClock clock;
+    FallTimer timer{clock};
+    BlankDigit digit;
+    std::filesystem::path skinDir = "/skins/Space/";
+    std::unique_ptr<Scoring> scoring;
+};
+
+void TickStepDown(benchmark::State& state) {
+    Field field;
+    TPiece piece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = 2};
+    piece.Draw(field.board);
+    for (auto _ : state) {
+        if (!piece.Move(0, 1, 0, field.board, field.cues)) {
+            piece.Erase(field.board);
+            piece.Row = 1;
+            piece.Draw(field.board);
+        }
+    }
+}
+BENCHMARK(TickStepDown);
+
+void Turn(benchmark::State& state) {
+    Field field;
+    TPiece piece{.Row = 8, .Column = 4, .Orientation = 1, .Kind = 2};
+    piece.Draw(field.board);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(piece.Move(0, 0, -1, field.board, field.cues));
+    }
+}
+BENCHMARK(Turn);
+
+void LandingThatClearsFourRows(benchmark::State& state) {
+    Field field;
+    for (auto _ : state) {
+        state.PauseTiming();
+        field.board.EmptyAll();
+        for (int row = 17; row <= 20; ++row) {
+            for (int column = 2; column <= 10; ++column) {
+                field.board.Show(column, row);
+            }
+        }
+        TPiece piece{.Row = 17, .Column = 1, .Orientation = 2, .Kind = 1};
+        piece.Draw(field.board);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(piece.Move(0, 1, 0, field.board, field.cues));
+        benchmark::DoNotOptimize(ClearRows(field.board, *field.scoring, field.timer, field.cues));
+        field.scoring->AddPoints(5);
+    }
+}
+BENCHMARK(LandingThatClearsFourRows);
+
+void Spawn(benchmark::State& state) {
+    Field field;
+    CyclingRandom random;
+    TPiece piece;
+    TPreviewPiece next;
+    for (auto _ : state) {
+        field.board.EmptyAll();
+        piece.Spawn(next, field.preview, true, random, field.board);
+    }
+}
+BENCHMARK(Spawn);
+
+} // namespace
+} // namespace padanka
+
+BENCHMARK_MAIN();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/picture_button.h"
+#include "platform/picture_control.h"
+#include "platform/surface.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace padanka {
+
+// The about box: a borderless picture that stays on top of every window, closed
+// only by the "OK" drawn on it.
+class TAboutBox final : public Surface {
+public:
+    TAboutBox(QWidget* owner, const std::filesystem::path& programDir);
+
+    PictureControl& Image1() { return *image1_; }
+    PictureButton& MTranBtn1() { return *mTranBtn1_; }
+    PictureButton& MTranBtn2() { return *mTranBtn2_; }
+
+    // Shows the box centred on the screen, without waiting for it.
+    void ShowCentred();
+    void MTranBtn1Click() { hide(); }
+
+private:
+    std::unique_ptr<PictureControl> image1_;
+    std::unique_ptr<PictureButton> mTranBtn1_;
+    std::unique_ptr<PictureButton> mTranBtn2_;
+};
+
+} // namespace padanka

@@ -1,0 +1,38 @@
+#include "platform/error.h"
+#include "platform/qt_timer_clock.h"
+#include "platform/random_source.h"
+#include "platform/sdl_sound_player.h"
+#include "platform/user_dialogs.h"
+#include "shell/fonts.h"
+#include "shell/program.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+
+int main(int argc, char** argv) {
+    padanka::ClockSeededRandom random;
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Padanka 2000"));
+    QApplication::setApplicationName(QStringLiteral("Padanka 2000"));
+    padanka::RegisterFontSubstitutes();
+
+    const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
+    QApplication::setWindowIcon(
+        QIcon(QString::fromStdString((programDir / "Padanka.png").string())));
+
+    padanka::SdlSoundPlayer player;
+    padanka::QtUserDialogs dialogs;
+    padanka::QtTimerClock clock;
+    const padanka::ShellServices services{programDir, random, player, dialogs, clock};
+    try {
+        padanka::Program program(services);
+        program.Form1().onClosed = [] { QCoreApplication::quit(); };
+        program.Form1().show();
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, QStringLiteral("Padanka 2000"),
+                              QString::fromStdString(error.what()));
+        return 1;
+    }
+}

@@ -1,0 +1,22 @@
+#include "shell/program.h"
+
+namespace padanka {
+
+Program::Program(const ShellServices& services) {
+    form1_ = std::make_unique<TForm1>(services);
+    aboutBox_ = std::make_unique<TAboutBox>(form1_.get(), form1_->State().ProgramDir);
+    form4_ = std::make_unique<TForm4>(*form1_);
+
+    form1_->onAbout = [this] { aboutBox_->ShowCentred(); };
+    form1_->onPreview = [this] { form4_->PrewClick(); };
+    form1_->onHidePreview = [this] { form4_->hide(); };
+    form1_->onShowPreview = [this] { form4_->ShowBesideMainWindow(); };
+}
+
+Program::~Program() {
+    form4_.reset();
+    aboutBox_.reset();
+    form1_.reset();
+}
+
+} // namespace padanka

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace padanka {
+
+class RandomSource;
+class SoundPlayer;
+class TimerClock;
+class UserDialogs;
+
+// What the windows take from outside: the real devices in the game, stand-ins
+// in tests (a scripted random source, a recording sound device, answered
+// dialogs and a fall-timer clock fired by hand).
+struct ShellServices {
+    std::filesystem::path programDir;
+    RandomSource& random;
+    SoundPlayer& player;
+    UserDialogs& dialogs;
+    TimerClock& clock;
+};
+
+} // namespace padanka

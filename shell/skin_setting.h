@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+namespace padanka {
+
+class SettingsStore;
+
+inline constexpr const char* SkinSettingName = "Skin";
+
+// The default skin folder below the program folder.
+std::filesystem::path DefaultSkinDir(const std::filesystem::path& programDir);
+
+struct SkinSettingResult {
+    std::filesystem::path skinDir;
+    std::string writeFailure; // why the repair could not be stored; empty when it was
+};
+
+// The stored skin folder, repaired first: a missing value, or one whose folder
+// has no "Form.bmp", is replaced by the default skin folder. The value is used
+// as a prefix, so one without a trailing separator fails the test too. A store
+// that cannot be written does not stop the start: the default folder is used.
+SkinSettingResult ReadSkinSetting(SettingsStore& settings, const std::filesystem::path& programDir);
+
+// Stores a skin folder, with its trailing separator.
+void WriteSkinSetting(SettingsStore& settings, const std::filesystem::path& skinDir);
+
+} // namespace padanka

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "shell/program.h"
+#include "support/digit_skin.h"
+#include "support/fakes.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+
+#include <QEvent>
+#include <QSettings>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace padanka::testing {
+
+inline const char* const SoundFiles[] = {"start.wav", "down.wav", "line.wav", "rotace.wav",
+                                         "konec.wav"};
+
+// A program folder of the test's own (a small skin, the about picture, empty
+// sound files) and a settings store in a temporary place.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    std::filesystem::path Path() const { return folder_.Path(); }
+    std::filesystem::path DefaultSkin() const { return Path() / "skins" / "SpacePadanka 2001"; }
+    static QString StoredSkin();
+    static void StoreSkin(const QString& value);
+
+private:
+    TempFolder folder_;
+    TempFolder settings_;
+};
+
+// The real windows, with only the random source, the sound device, the dialogs
+// and the timer's clock replaced.
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void StartProgram();
+
+    TForm1& Form() { return program->Form1(); }
+    GameState& State() { return Form().State(); }
+    FallTimer& Timer() { return Form().Casovac(); }
+
+    // Chooses a menu item as a player does: through the options button.
+    void Choose(const QString& caption);
+    void PressKey(Qt::Key key, bool autoRepeat = false);
+    void ReleaseKey(Qt::Key key, bool autoRepeat = false);
+    void Tick() { clock.Fire(); }
+    // Starts a new game whose pieces come from the scripted numbers.
+    void NewGame(std::initializer_list<int> randomNumbers);
+    std::vector<std::string> Played() const { return player.Played(); }
+
+    std::unique_ptr<ProgramFolder> folder;
+    ScriptedRandom random;
+    RecordingPlayer player;
+    ScriptedDialogs dialogs;
+    ManualClock clock;
+    std::unique_ptr<Program> program;
+};
+
+void SendMouse(QWidget& widget, QEvent::Type type, QPoint position, Qt::MouseButton button,
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+} // namespace padanka::testing

@@ -1,0 +1,239 @@
+#include "support/board_fixture.h"
+#include "support/game_fixture.h"
+
+namespace padanka::testing {
+namespace {
+
+// Kind and orientation numbers as the random source gives them (0-based).
+constexpr int Line = 0;
+constexpr int Square = 6;
+
+class GameFlowTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        StartProgram();
+    }
+    QString Caption() { return Form().Pauza().Caption(); }
+    std::pair<int, int> Anchor() { return {State().Piece.Column, State().Piece.Row}; }
+};
+
+TEST_F(GameFlowTest, NoGameIgnoresEveryKeyAndNewGameStartsOne) {
+    for (Qt::Key key : {Qt::Key_F3, Qt::Key_Left, Qt::Key_Down}) {
+        PressKey(key);
+    }
+    EXPECT_FALSE(Timer().Enabled());
+    EXPECT_EQ(Caption(), "F3-Pauza");
+    EXPECT_FALSE(Form().Ulozit().Enabled());
+
+    NewGame({Square, 0, Line, 0});
+    EXPECT_TRUE(dialogs.warnings.isEmpty()) << "no game ran, so nothing to warn about";
+    EXPECT_TRUE(Timer().Enabled());
+    EXPECT_EQ(Timer().Interval(), 500u);
+    EXPECT_EQ(State().Scores.Level, 1);
+    EXPECT_TRUE(Form().Ulozit().Enabled());
+    EXPECT_EQ(Played(), (std::vector<std::string>{"start.wav"}));
+    EXPECT_EQ(Occupied(State().Board), (CellSet{{4, 1}, {5, 1}, {4, 2}, {5, 2}}));
+}
+
+TEST_F(GameFlowTest, PauseStopsTheTimerAndTheKeysUntilF3Again) {
+    NewGame({Square, 0, Line, 0});
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(Timer().Interval(), 50u);
+    PressKey(Qt::Key_F3);
+    EXPECT_FALSE(Timer().Enabled());
+    EXPECT_EQ(Caption(), "F3-Pokračovat");
+
+    PressKey(Qt::Key_Left);
+    ReleaseKey(Qt::Key_Down);
+    EXPECT_EQ(Anchor(), std::make_pair(4, 1));
+    EXPECT_EQ(Timer().Interval(), 50u) << "a release during the pause keeps the soft drop";
+
+    PressKey(Qt::Key_F3);
+    EXPECT_TRUE(Timer().Enabled());
+    EXPECT_EQ(Caption(), "F3-Pauza");
+    PressKey(Qt::Key_Left);
+    EXPECT_EQ(Anchor(), std::make_pair(3, 1));
+    ReleaseKey(Qt::Key_Down);
+    EXPECT_EQ(Timer().Interval(), 500u);
+}
+
+TEST_F(GameFlowTest, AutoRepeatedReleasesDoNotEndTheSoftDrop) {
+    NewGame({Square, 0, Line, 0});
+    PressKey(Qt::Key_Down);
+    const std::size_t starts = clock.starts.size();
+    for (int i = 0; i < 3; ++i) {
+        ReleaseKey(Qt::Key_Down, true);
+        PressKey(Qt::Key_Down, true);
+    }
+    EXPECT_EQ(Timer().Interval(), 50u);
+    EXPECT_EQ(clock.starts.size(), starts) << "repeats must not restart the countdown";
+    ReleaseKey(Qt::Key_Down);
+    EXPECT_EQ(Timer().Interval(), 500u);
+}
+
+TEST_F(GameFlowTest, NewGameFromThePauseKeepsTheContinueCaption) {
+    NewGame({Square, 0, Line, 0});
+    PressKey(Qt::Key_F3);
+    NewGame({Square, 0});
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
+    EXPECT_TRUE(Timer().Enabled());
+    EXPECT_EQ(Caption(), "F3-Pokračovat");
+    PressKey(Qt::Key_F3);
+    EXPECT_FALSE(Timer().Enabled());
+    EXPECT_EQ(Caption(), "F3-Pokračovat");
+    PressKey(Qt::Key_F3);
+    EXPECT_TRUE(Timer().Enabled());
+    EXPECT_EQ(Caption(), "F3-Pauza");
+}
+
+TEST_F(GameFlowTest, WarningGuardsARunningGameAndHoldsTheTimer) {
+    NewGame({Line, 0, Line, 0});
+    Tick();
+    const CellSet board = Occupied(State().Board);
+    bool timerDuringBox = true;
+    dialogs.whileShowing = [&] { timerDuringBox = Timer().Enabled(); };
+
+    dialogs.warningAnswers = {false};
+    NewGame({});
+    EXPECT_EQ(dialogs.warnings,
+              QStringList{QStringLiteral("Varování: Hra není uložena pokračovat?")});
+    EXPECT_FALSE(timerDuringBox);
+    EXPECT_TRUE(Timer().Enabled());
+    EXPECT_EQ(Occupied(State().Board), board);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"start.wav"}));
+
+    dialogs.warningAnswers = {true};
+    NewGame({Square, 0});
+    EXPECT_EQ(Occupied(State().Board), (CellSet{{4, 1}, {5, 1}, {6, 1}, {7, 1}}))
+        << "the next piece of the old game starts the new one";
+    EXPECT_TRUE(Timer().Enabled());
+}
+
+TEST_F(GameFlowTest, TheMenuHoldsARunningGameOnlyWhileItIsOpen) {
+    bool timerDuringMenu = true;
+    dialogs.whileShowing = [&] { timerDuringMenu = Timer().Enabled(); };
+    Choose(QString());
+    EXPECT_FALSE(Timer().Enabled()) << "a stopped game stays stopped";
+
+    NewGame({Square, 0, Line, 0});
+    Choose(QString());
+    EXPECT_FALSE(timerDuringMenu);
+    EXPECT_TRUE(Timer().Enabled());
+    PressKey(Qt::Key_F3);
+    Choose(QString());
+    EXPECT_FALSE(Timer().Enabled());
+    EXPECT_EQ(Caption(), "F3-Pokračovat");
+}
+
+TEST_F(GameFlowTest, LandingWithoutRowsPlaysDownAndScoresFive) {
+    NewGame({Square, 0, Square, 0});
+    State().Board.Show(4, 5);
+    Tick();
+    Tick();
+    random.Push({Line, 0});
+    Tick();
+    EXPECT_EQ(State().Scores.Score, 5);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"start.wav", "down.wav"}));
+    EXPECT_EQ(Anchor(), std::make_pair(4, 1));
+    EXPECT_TRUE(Timer().Enabled());
+}
+
+TEST_F(GameFlowTest, LandingThatFillsThreeRowsScoresRowsBeforeThePiece) {
+    NewGame({Line, 1, Square, 0});
+    for (int row : {18, 19, 20}) {
+        for (int column = 1; column <= 10; ++column) {
+            if (column != 4) {
+                State().Board.Show(column, row);
+            }
+        }
+    }
+    for (int i = 0; i < 16; ++i) {
+        Tick();
+    }
+    EXPECT_EQ(State().Piece.BottomRow, 20);
+    random.Push({Line, 0});
+    Tick();
+    EXPECT_EQ(State().Scores.Score, 305);
+    EXPECT_EQ(Played(),
+              (std::vector<std::string>{"start.wav", "line.wav", "line.wav", "line.wav"}));
+    EXPECT_EQ(Occupied(State().Board), (CellSet{{4, 20}, {4, 1}, {5, 1}, {4, 2}, {5, 2}}));
+}
+
+TEST_F(GameFlowTest, BlockedEntryEndsTheGameInTheSameTick) {
+    NewGame({Square, 0, Square, 0});
+    Form().Prew().SetChecked(true);
+    State().Board.Show(4, 3);
+    random.Push({Line, 0});
+    Tick();
+
+    EXPECT_EQ(State().Scores.Score, 5);
+    EXPECT_FALSE(Timer().Enabled());
+    EXPECT_EQ(Form().Panel1().Caption(), "Konec hry");
+    EXPECT_FALSE(Form().Ulozit().Enabled());
+    EXPECT_TRUE(Form().Otevrit().Enabled());
+    EXPECT_TRUE(Occupied(State().Board).empty());
+    EXPECT_TRUE(Occupied(State().Preview).empty());
+    EXPECT_EQ(Played(), (std::vector<std::string>{"start.wav", "down.wav", "konec.wav"}));
+
+    PressKey(Qt::Key_F3);
+    EXPECT_FALSE(Timer().Enabled());
+    EXPECT_EQ(Caption(), "F3-Pauza");
+
+    NewGame({Square, 0});
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
+    EXPECT_EQ(Form().Panel1().Caption(), "");
+    EXPECT_EQ(State().Scores.Score, 0);
+    EXPECT_TRUE(Form().Ulozit().Enabled());
+}
+
+TEST_F(GameFlowTest, QuitAsksOnlyWhileAGameRuns) {
+    Form().show();
+    NewGame({Square, 0, Line, 0});
+    dialogs.warningAnswers = {false};
+    Choose(QStringLiteral("Konec"));
+    EXPECT_TRUE(Form().isVisible());
+    EXPECT_TRUE(Timer().Enabled());
+
+    PressKey(Qt::Key_F3);
+    Choose(QStringLiteral("Konec"));
+    EXPECT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_FALSE(Form().isVisible());
+}
+
+TEST_F(GameFlowTest, SoundOffIsSilentAndSoundFailuresAreReportedOncePerFile) {
+    player.failing = {"rotace.wav"};
+    NewGame({Line, 0, Line, 0});
+    Tick();
+    PressKey(Qt::Key_Up);
+    PressKey(Qt::Key_Up);
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().contains("rotace.wav"));
+    EXPECT_EQ(State().Piece.Orientation, 3) << "the piece turns without its sound";
+    EXPECT_TRUE(Timer().Enabled());
+
+    Choose(QStringLiteral("Zvuk"));
+    EXPECT_FALSE(Form().Zvuk1().Checked());
+    player.calls.clear();
+    PressKey(Qt::Key_Up);
+    NewGame({});
+    EXPECT_TRUE(player.calls.empty());
+}
+
+TEST_F(GameFlowTest, AFailureInATickNeverFreezesTheGame) {
+    NewGame({Square, 0, Square, 0});
+    std::filesystem::remove(folder->DefaultSkin() / "5.bmp");
+    State().Board.Show(4, 5);
+    Tick();
+    Tick();
+    random.Push({Line, 0});
+    Tick();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().contains("5.bmp"));
+    EXPECT_TRUE(Timer().Enabled());
+    EXPECT_EQ(State().Piece.Kind, 7) << "the next piece has entered";
+    EXPECT_EQ(State().Scores.Score, 5);
+}
+
+} // namespace
+} // namespace padanka::testing

@@ -1,0 +1,160 @@
+#include "support/board_fixture.h"
+#include "support/game_fixture.h"
+
+#include <QImage>
+
+namespace padanka::testing {
+namespace {
+
+class MainWindowTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        StartProgram();
+        Form().move(100, 100);
+        Form().show();
+    }
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        SendMouse(Form(), QEvent::MouseButtonPress, at, button, button, modifiers);
+    }
+    void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        SendMouse(Form(), QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
+    void DragTo(QPoint at) {
+        SendMouse(Form(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    }
+};
+
+TEST_F(MainWindowTest, WindowIsBorderlessAndItsControlsStandAtTheirPlaces) {
+    EXPECT_EQ(Form().size(), QSize(335, 473));
+    EXPECT_TRUE(Form().windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(Form().Pauza().Geometry(), QRect(226, 420, 45, 13));
+    EXPECT_EQ(Form().Volby().Geometry(), QRect(220, 381, 80, 25));
+    EXPECT_EQ(Form().About().Geometry(), QRect(280, 5, 16, 16));
+    EXPECT_EQ(Form().Mini().Geometry(), QRect(296, 5, 16, 16));
+    EXPECT_EQ(Form().Koncos().Geometry(), QRect(312, 5, 16, 16));
+    EXPECT_EQ(Form().Panel1().Geometry(), QRect(32, 201, 149, 70));
+    EXPECT_EQ(Form().Digit(5).Geometry(), QRect(225, 105, 16, 22)) << "Sc5";
+    EXPECT_EQ(Form().Digit(0).Geometry(), QRect(305, 105, 16, 22)) << "Sc0";
+    EXPECT_EQ(Form().Digit(7).Geometry(), QRect(289, 187, 16, 22)) << "Sp1";
+    EXPECT_EQ(Form().Digit(6).Geometry(), QRect(303, 187, 16, 22)) << "Sp0";
+    EXPECT_EQ(Form().BoardCell(0).Geometry(), QRect(7, 45, 20, 20));
+    EXPECT_EQ(Form().BoardCell(1).Geometry(), QRect(7, 65, 20, 20)) << "column 1, row 2";
+    EXPECT_EQ(Form().BoardCell(20).Geometry(), QRect(27, 45, 20, 20)) << "column 2, row 1";
+    EXPECT_EQ(Form().BoardCell(199).Geometry(), QRect(187, 425, 20, 20));
+    EXPECT_EQ(Form().Volby().Hint(), "Změny nastavení");
+    EXPECT_EQ(Form().Koncos().Hint(), "Ukončí Padanka 2000");
+
+    const QStringList captions{"Nová hra",    "Otevřít hru", "Uložit hru", "Top10", "Preview",
+                               "Vybrat skin", "Zvuk",        "",           "Konec"};
+    QStringList shown;
+    for (const QAction* action : Form().Menu().Menu().actions()) {
+        shown.push_back(action->text());
+    }
+    EXPECT_EQ(shown, captions);
+}
+
+TEST_F(MainWindowTest, BackgroundKeyColourShowsThePauseLabelAndCellsLieOnTop) {
+    State().Board.Show(1, 1);
+    const QImage shot = Form().grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(10, 48)), QColor(200, 100, 0)) << "a shown cell";
+    EXPECT_EQ(QColor(shot.pixel(30, 48)), QColor(20, 20, 90)) << "a hidden cell shows Form.bmp";
+    bool pauseTextSeen = false;
+    for (int x = 226; x < 271; ++x) {
+        for (int y = 420; y < 433; ++y) {
+            const QColor colour(shot.pixel(x, y));
+            EXPECT_NE(colour, QColor(20, 20, 90)) << "the key colour is left out";
+            pauseTextSeen = pauseTextSeen || colour.lightness() > 128;
+        }
+    }
+    EXPECT_TRUE(pauseTextSeen);
+}
+
+TEST_F(MainWindowTest, OnlyAPlainLeftPressOnTheBackgroundStartsADrag) {
+    struct Case {
+        const char* what;
+        QPoint at;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+        int dragX;
+    };
+    State().Board.Show(1, 1);
+    const Case cases[] = {
+        {"left press", {100, 30}, Qt::LeftButton, Qt::NoModifier, 100},
+        {"top row", {100, 0}, Qt::LeftButton, Qt::NoModifier, 100},
+        {"leftmost column", {0, 30}, Qt::LeftButton, Qt::NoModifier, 0},
+        {"with Shift", {100, 30}, Qt::LeftButton, Qt::ShiftModifier, 0},
+        {"with Ctrl", {100, 30}, Qt::LeftButton, Qt::ControlModifier, 0},
+        {"right button", {100, 30}, Qt::RightButton, Qt::NoModifier, 0},
+        {"on a shown cell", {10, 50}, Qt::LeftButton, Qt::NoModifier, 0},
+        {"on a hidden cell", {30, 50}, Qt::LeftButton, Qt::NoModifier, 30},
+        {"on a digit", {230, 110}, Qt::LeftButton, Qt::NoModifier, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SendMouse(Form(), QEvent::MouseButtonPress, c.at, c.button, c.button, c.modifiers);
+        EXPECT_EQ(State().DragX, c.dragX);
+        Release(c.at, c.button);
+        EXPECT_EQ(State().DragX, 0);
+    }
+    SendMouse(Form(), QEvent::MouseButtonDblClick, {100, 30}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(State().DragX, 0) << "the second press of a double click";
+    Release({100, 30});
+    EXPECT_EQ(dialogs.menusShown, 0) << "no press opens the menu but the options button";
+}
+
+TEST_F(MainWindowTest, DraggingMovesTheWindowAndThePreviewStaysGluedToIt) {
+    Choose(QStringLiteral("Preview"));
+    TForm4& preview = program->Form4();
+    ASSERT_TRUE(preview.isVisible());
+    EXPECT_EQ(preview.pos(), Form().pos() + QPoint(335, 73));
+    EXPECT_EQ(preview.size(), QSize(90, 90));
+
+    NewGame({6, 0, 0, 0});
+    bool tickedDuringMove = false;
+    Press({100, 30});
+    const QPoint start = Form().pos();
+    DragTo({140, 50});
+    EXPECT_EQ(Form().pos(), start + QPoint(40, 20));
+    EXPECT_EQ(preview.pos(), Form().pos() + QPoint(335, 73));
+    EXPECT_TRUE(Timer().Enabled()) << "the fall pauses only while a move is handled";
+    EXPECT_FALSE(tickedDuringMove);
+    Release({140, 50});
+    EXPECT_EQ(State().DragX, 0);
+}
+
+TEST_F(MainWindowTest, PreviewShowsTheNextPieceOnlyWhileItIsOn) {
+    Choose(QStringLiteral("Preview"));
+    EXPECT_TRUE(Form().Prew().Checked());
+    EXPECT_TRUE(Occupied(State().Preview).empty()) << "no next piece before the first game";
+
+    NewGame({6, 0, 1, 1});
+    EXPECT_EQ(Occupied(State().Preview), (CellSet{{2, 1}, {1, 2}, {2, 2}, {2, 3}}));
+    Choose(QStringLiteral("Preview"));
+    EXPECT_FALSE(Form().Prew().Checked());
+    EXPECT_FALSE(program->Form4().isVisible());
+    EXPECT_TRUE(Occupied(State().Preview).empty());
+    Choose(QStringLiteral("Preview"));
+    EXPECT_EQ(Occupied(State().Preview), (CellSet{{2, 1}, {1, 2}, {2, 2}, {2, 3}}));
+}
+
+TEST_F(MainWindowTest, SmallButtonsShowTheAboutBoxAndQuit) {
+    const QPoint about = Form().About().Geometry().center();
+    Press(about);
+    Release(about);
+    EXPECT_TRUE(program->AboutBox().isVisible());
+    EXPECT_FALSE(Timer().Enabled());
+    const QPoint ok = program->AboutBox().MTranBtn1().Geometry().center();
+    SendMouse(program->AboutBox(), QEvent::MouseButtonPress, ok, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(program->AboutBox(), QEvent::MouseButtonRelease, ok, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(program->AboutBox().isVisible());
+
+    const QPoint close = Form().Koncos().Geometry().center();
+    Press(close);
+    Release(close);
+    EXPECT_FALSE(Form().isVisible());
+}
+
+} // namespace
+} // namespace padanka::testing

@@ -1,0 +1,117 @@
+#include "platform/error.h"
+#include "platform/file_names.h"
+#include "support/board_fixture.h"
+#include "support/game_fixture.h"
+
+#include <QDir>
+
+namespace padanka::testing {
+namespace {
+
+class StartupTest : public GameFixture {
+protected:
+    QString DefaultSkinSetting() const {
+        return QString::fromStdString(AsFolder(folder->DefaultSkin()).string());
+    }
+};
+
+TEST_F(StartupTest, FirstStartStoresTheDefaultSkinAndWaitsWithAnEmptyBoard) {
+    StartProgram();
+    EXPECT_EQ(ProgramFolder::StoredSkin(), DefaultSkinSetting());
+    EXPECT_TRUE(ProgramFolder::StoredSkin().endsWith('/'));
+    EXPECT_TRUE(Occupied(State().Board).empty());
+    EXPECT_FALSE(Timer().Enabled());
+    EXPECT_EQ(Timer().Interval(), 550u);
+    for (int index = 0; index < 8; ++index) {
+        EXPECT_EQ(DigitShown(Form().Digit(index).Picture()), 0);
+    }
+    EXPECT_TRUE(Form().Zvuk1().Enabled());
+    EXPECT_TRUE(Form().Zvuk1().Checked());
+    EXPECT_FALSE(Form().Ulozit().Enabled());
+    EXPECT_FALSE(Form().Prew().Checked());
+    EXPECT_EQ(player.calls, (std::vector<std::string>{"open down.wav"}));
+}
+
+TEST_F(StartupTest, AStoredSkinThatNoLongerWorksIsReplacedByTheDefault) {
+    const auto other = folder->Path() / "skins" / "Other";
+    WriteTestSkin(other, 77);
+    const QString otherSetting = QString::fromStdString(AsFolder(other).string());
+    struct Case {
+        const char* what;
+        QString stored;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a working skin", otherSetting, true},
+        {"a deleted folder", QString::fromStdString((folder->Path() / "gone/").string()), false},
+        {"no trailing separator", otherSetting.chopped(1), false},
+        {"an empty value", QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder::StoreSkin(c.stored);
+        StartProgram();
+        EXPECT_EQ(ProgramFolder::StoredSkin(), c.kept ? otherSetting : DefaultSkinSetting());
+        EXPECT_EQ(QColor(Form().BoardCell(0).Picture().pixel(0, 0)).red(), c.kept ? 77 : 200);
+        program.reset();
+    }
+}
+
+TEST_F(StartupTest, WithoutDownWavSoundIsGreyedOutForTheRun) {
+    std::filesystem::remove(folder->Path() / "down.wav");
+    StartProgram();
+    EXPECT_FALSE(Form().Zvuk1().Enabled());
+    EXPECT_FALSE(Form().Zvuk1().Checked());
+    NewGame({6, 0, 0, 0});
+    EXPECT_TRUE(Played().empty());
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(StartupTest, FilesComeFromTheProgramFolderWhateverTheCurrentFolder) {
+    const QString before = QDir::currentPath();
+    TempFolder elsewhere;
+    QDir::setCurrent(QString::fromStdString(elsewhere.Path().string()));
+    StartProgram();
+    QDir::setCurrent(before);
+    EXPECT_EQ(State().ProgramDir, AsFolder(folder->Path()));
+    EXPECT_EQ(ProgramFolder::StoredSkin(), DefaultSkinSetting());
+}
+
+TEST_F(StartupTest, SkinFilesAreFoundWhateverTheCaseOfTheirNames) {
+    const auto skin = folder->DefaultSkin();
+    std::filesystem::rename(skin / "Cube.bmp", skin / "CUBE.BMP");
+    std::filesystem::rename(skin / "Form.bmp", skin / "form.bmp");
+    std::filesystem::rename(folder->Path() / "skins", folder->Path() / "Skins");
+    StartProgram();
+    EXPECT_FALSE(Form().BoardCell(0).Picture().isNull());
+    EXPECT_FALSE(Form().Pozadi().Picture().isNull());
+}
+
+TEST_F(StartupTest, AMissingSkinPictureStopsTheStartNamingTheFile) {
+    for (const char* file : {"Form.bmp", "Options.bmp", "Cube.bmp", "0.bmp"}) {
+        SCOPED_TRACE(file);
+        folder = std::make_unique<ProgramFolder>();
+        std::filesystem::remove(folder->DefaultSkin() / file);
+        try {
+            StartProgram();
+            FAIL() << "the start went on";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.File().filename(), file);
+        }
+    }
+}
+
+TEST_F(StartupTest, ASettingsStoreThatCannotBeWrittenIsReportedAndTheDefaultSkinUsed) {
+    TempFolder blocked;
+    const auto notAFolder = blocked.Path() / "file";
+    QFile(QString::fromStdString(notAFolder.string())).open(QIODevice::WriteOnly);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(notAFolder.string()));
+    StartProgram();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().contains("Skin")) << dialogs.errors.front().toStdString();
+    EXPECT_EQ(State().SkinDir, AsFolder(folder->DefaultSkin()));
+}
+
+} // namespace
+} // namespace padanka::testing
