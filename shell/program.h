@@ -3,6 +3,7 @@
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/preview_window.h"
+#include "shell/skin_dialog.h"
 
 #include <memory>
 
@@ -20,11 +21,13 @@ public:
 
     TForm1& Form1() { return *form1_; }
     TAboutBox& AboutBox() { return *aboutBox_; }
+    TForm3& Form3() { return *form3_; }
     TForm4& Form4() { return *form4_; }
 
 private:
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TAboutBox> aboutBox_;
+    std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
 };
 

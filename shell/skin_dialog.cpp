@@ -1,0 +1,201 @@
+#include "shell/skin_dialog.h"
+
+#include "platform/error.h"
+#include "platform/file_names.h"
+#include "platform/user_dialogs.h"
+#include "shell/fonts.h"
+#include "shell/main_window.h"
+#include "shell/preview_window.h"
+#include "shell/skin_files.h"
+#include "shell/skin_setting.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+namespace padanka {
+namespace {
+
+QPushButton* MakeButton(QDialog& dialog, const QString& caption, const QRect& place) {
+    auto* button = new QPushButton(caption, &dialog);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+// "[name]" without the brackets that enclose it; any other text as it stands.
+QString NameOfEntry(const QString& entry) {
+    if (entry.size() >= 2 && entry.startsWith('[') && entry.endsWith(']')) {
+        return entry.mid(1, entry.size() - 2);
+    }
+    return entry;
+}
+
+} // namespace
+
+TForm3::TForm3(TForm1& mainWindow)
+    : QDialog(&mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
+      mainWindow_(mainWindow) {
+    setWindowTitle(QStringLiteral("Vybrat skin"));
+    setFixedSize(394, 225);
+    setFont(WindowFont());
+    setModal(false);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    ok_ = MakeButton(*this, QStringLiteral("OK"), QRect(228, 193, 75, 25));
+    zrusit_ = MakeButton(*this, QStringLiteral("Zrušit"), QRect(308, 193, 75, 25));
+    dirList_ = new QListWidget(this);
+    dirList_->setGeometry(15, 9, 363, 175);
+    dirList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    dirList_->setUniformItemSizes(true);
+    setTabOrder(ok_, zrusit_);
+    setTabOrder(zrusit_, dirList_);
+
+    connect(ok_, &QPushButton::clicked, this, [this] { OKClick(); });
+    connect(zrusit_, &QPushButton::clicked, this, [this] { ZrusitClick(); });
+}
+
+std::filesystem::path TForm3::ListedFolder() const {
+    return AsFolder(FindNoCase(mainWindow_.State().ProgramDir, "Skins"));
+}
+
+void TForm3::SelSkinClick() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    activateWindow();
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TForm3::FormShow() {
+    FallTimer& timer = mainWindow_.Casovac();
+    resumeAfterSkin_ = timer.Enabled();
+    timer.SetEnabled(false);
+    FillList();
+}
+
+void TForm3::FillList() {
+    dirList_->clear();
+    std::vector<QString> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(ListedFolder(), error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_directory(error)) {
+            names.push_back(QString::fromStdString(it->path().filename().string()));
+        }
+    }
+    std::ranges::sort(names, [](const QString& a, const QString& b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    for (const QString& name : names) {
+        dirList_->addItem('[' + name + ']');
+    }
+    for (int row = 0; row < dirList_->count(); ++row) {
+        const std::filesystem::path folder =
+            ListedFolder() / NameOfEntry(dirList_->item(row)->text()).toStdString();
+        if (AsFolder(folder) == mainWindow_.State().SkinDir) {
+            dirList_->setCurrentRow(row);
+        }
+    }
+}
+
+void TForm3::OKClick() {
+    const QListWidgetItem* selected = dirList_->currentItem();
+    if (ApplyEntry(selected != nullptr && selected->isSelected() ? selected->text() : QString())) {
+        Finish();
+    }
+}
+
+void TForm3::ZrusitClick() {
+    Finish();
+}
+
+void TForm3::Finish() {
+    if (resumeAfterSkin_) {
+        resumeAfterSkin_ = false;
+        mainWindow_.Casovac().SetEnabled(true);
+    }
+    hide();
+}
+
+bool TForm3::ApplyEntry(const QString& entry) {
+    const QString name = NameOfEntry(entry);
+    if (name.isEmpty()) {
+        mainWindow_.Dialogs().ReportError(this, QStringLiteral("Vyberte skin ze seznamu."));
+        return false;
+    }
+    const std::filesystem::path skinDir = AsFolder(ListedFolder() / name.toStdString());
+    try {
+        CheckSkinFolder(skinDir);
+        ApplySkin(skinDir);
+    } catch (const std::exception& error) {
+        mainWindow_.Dialogs().ReportError(
+            this,
+            QStringLiteral("Skin nelze použít: %1").arg(QString::fromStdString(error.what())));
+        return false;
+    }
+    return true;
+}
+
+// Pictures first, then the stored setting, then the cells: each cell keeps its
+// shown state, so the board, the piece and the next piece stay as they were.
+void TForm3::ApplySkin(const std::filesystem::path& skinDir) {
+    GameState& state = mainWindow_.State();
+    state.SkinDir = skinDir;
+    mainWindow_.Pozadi().LoadPicture(FindNoCase(skinDir, "Form.bmp"));
+    mainWindow_.Volby().LoadBitmap(FindNoCase(skinDir, "Options.bmp"));
+    if (preview_ != nullptr) {
+        preview_->ReloadBackground();
+    }
+    state.Scores.ShowScore();
+    state.Scores.ShowLevel();
+    try {
+        WriteSkinSetting(mainWindow_.Settings(), skinDir);
+    } catch (const PlatformError& error) {
+        mainWindow_.Dialogs().ReportError(this, QString::fromStdString(error.what()));
+    }
+    const std::filesystem::path cube = FindNoCase(skinDir, "Cube.bmp");
+    for (int index = 0; index < BoardCells::CellCount; ++index) {
+        mainWindow_.BoardCell(index).LoadPicture(cube);
+    }
+    if (preview_ != nullptr) {
+        preview_->ReloadCells();
+    }
+}
+
+// Esc applies the selected skin, as OK does.
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        OKClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm3::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        ZrusitClick();
+    }
+    event->accept();
+}
+
+} // namespace padanka

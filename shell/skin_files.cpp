@@ -1,0 +1,14 @@
+#include "shell/skin_files.h"
+
+#include "platform/bitmap.h"
+#include "platform/file_names.h"
+
+namespace padanka {
+
+void CheckSkinFolder(const std::filesystem::path& skinDir) {
+    for (std::string_view name : SkinFileNames) {
+        LoadBitmap(FindNoCase(skinDir, name));
+    }
+}
+
+} // namespace padanka

@@ -1,0 +1,153 @@
+#include "platform/bitmap.h"
+#include "platform/error.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace padanka::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Put16(Bytes& bytes, int value) {
+    bytes.push_back(std::uint8_t(value));
+    bytes.push_back(std::uint8_t(value >> 8));
+}
+
+void Put32(Bytes& bytes, std::int64_t value) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        bytes.push_back(std::uint8_t(value >> shift));
+    }
+}
+
+// A Windows bitmap, header by header: pixels holds the rows as the file stores them.
+Bytes MakeBitmap(int width, int height, int bitsPerPixel, int compression,
+                 const std::vector<QRgb>& palette, const Bytes& pixels) {
+    const int dataOffset = 14 + 40 + int(palette.size()) * 4;
+    Bytes file{'B', 'M'};
+    Put32(file, dataOffset + std::int64_t(pixels.size()));
+    Put32(file, 0);
+    Put32(file, dataOffset);
+    Put32(file, 40);
+    Put32(file, width);
+    Put32(file, height);
+    Put16(file, 1);
+    Put16(file, bitsPerPixel);
+    Put32(file, compression);
+    Put32(file, std::int64_t(pixels.size()));
+    Put32(file, 2835);
+    Put32(file, 2835);
+    Put32(file, std::int64_t(palette.size()));
+    Put32(file, 0);
+    for (QRgb colour : palette) {
+        file.insert(file.end(), {std::uint8_t(qBlue(colour)), std::uint8_t(qGreen(colour)),
+                                 std::uint8_t(qRed(colour)), 0});
+    }
+    file.insert(file.end(), pixels.begin(), pixels.end());
+    return file;
+}
+
+const std::vector<QRgb> Palette{qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
+                                qRgb(255, 255, 255)};
+// The 4 x 2 picture every variant holds, as palette indices, top row first.
+const int Picture[2][4] = {{1, 2, 3, 4}, {0, 1, 2, 3}};
+
+Bytes DirectRows(int bytesPerPixel, bool topDown) {
+    Bytes rows;
+    for (int i = 0; i < 2; ++i) {
+        const int y = topDown ? i : 1 - i;
+        for (int x = 0; x < 4; ++x) {
+            const QRgb colour = Palette[Picture[y][x]];
+            rows.insert(rows.end(), {std::uint8_t(qBlue(colour)), std::uint8_t(qGreen(colour)),
+                                     std::uint8_t(qRed(colour))});
+            if (bytesPerPixel == 4) {
+                rows.push_back(0);
+            }
+        }
+    }
+    return rows;
+}
+
+struct Variant {
+    const char* name;
+    Bytes file;
+    bool twoColours; // the 1-bit variant holds black and white only
+};
+
+std::vector<Variant> Variants() {
+    const std::vector<QRgb> mono{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    return {
+        {"1 bit", MakeBitmap(4, 2, 1, 0, mono, {0x50, 0, 0, 0, 0xA0, 0, 0, 0}), true},
+        {"4 bit", MakeBitmap(4, 2, 4, 0, Palette, {0x01, 0x23, 0, 0, 0x12, 0x34, 0, 0}), false},
+        {"8 bit", MakeBitmap(4, 2, 8, 0, Palette, {0, 1, 2, 3, 1, 2, 3, 4}), false},
+        {"8 bit top-down", MakeBitmap(4, -2, 8, 0, Palette, {1, 2, 3, 4, 0, 1, 2, 3}), false},
+        {"24 bit", MakeBitmap(4, 2, 24, 0, {}, DirectRows(3, false)), false},
+        {"24 bit top-down", MakeBitmap(4, -2, 24, 0, {}, DirectRows(3, true)), false},
+        {"32 bit", MakeBitmap(4, 2, 32, 0, {}, DirectRows(4, false)), false},
+        {"run-length 8 bit", MakeBitmap(4, 2, 8, 1, Palette, {1, 0, 1, 1, 1, 2, 1, 3, 0, 0, 1,
+                                                              1, 1, 2, 1, 3, 1, 4, 0, 0, 0, 1}),
+         false},
+        {"run-length 4 bit",
+         MakeBitmap(4, 2, 4, 2, Palette, {2, 0x01, 2, 0x23, 0, 0, 2, 0x12, 2, 0x34, 0, 0, 0, 1}),
+         false},
+    };
+}
+
+TEST(Bitmaps, EveryCommonVariantLoads) {
+    TempFolder folder;
+    for (const Variant& variant : Variants()) {
+        SCOPED_TRACE(variant.name);
+        const auto path = folder.Path() / "picture.bmp";
+        QFile file(QString::fromStdString(path.string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(variant.file.data()), qint64(variant.file.size()));
+        file.close();
+
+        const QImage picture = LoadBitmap(path);
+        ASSERT_EQ(picture.size(), QSize(4, 2));
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                const int index = Picture[y][x];
+                const QRgb expected = variant.twoColours
+                                          ? ((x + y) % 2 == 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0))
+                                          : Palette[index];
+                EXPECT_EQ(picture.pixel(x, y) | 0xff000000u, expected) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Bitmaps, KeyColourIsTheBottomLeftPixel) {
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(qRgb(9, 9, 9));
+    picture.setPixel(0, 1, qRgb(255, 0, 255));
+    picture.setPixel(2, 0, qRgb(255, 0, 255));
+    const QImage keyed = WithKeyColourRemoved(picture);
+    EXPECT_EQ(qAlpha(keyed.pixel(0, 1)), 0);
+    EXPECT_EQ(qAlpha(keyed.pixel(2, 0)), 0);
+    EXPECT_EQ(qAlpha(keyed.pixel(1, 0)), 255);
+}
+
+TEST(Bitmaps, MissingOrDamagedFilesNameTheFile) {
+    TempFolder folder;
+    const auto damaged = folder.Path() / "Damaged.bmp";
+    QFile file(QString::fromStdString(damaged.string()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BM this is no picture");
+    file.close();
+    for (const auto& path : {folder.Path() / "Missing.bmp", damaged}) {
+        try {
+            LoadBitmap(path);
+            ADD_FAILURE() << "loaded " << path;
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.File(), path);
+            EXPECT_NE(std::string(error.what()).find(path.filename().string()), std::string::npos);
+        }
+    }
+}
+
+} // namespace
+} // namespace padanka::testing

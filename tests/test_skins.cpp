@@ -1,0 +1,184 @@
+#include "platform/file_names.h"
+#include "support/board_fixture.h"
+#include "support/game_fixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace padanka::testing {
+namespace {
+
+constexpr int Square = 6;
+constexpr int Line = 0;
+
+class SkinTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        other = folder->Path() / "skins" / "Other";
+        WriteTestSkin(other, 77);
+        for (int digit = 0; digit <= 9; ++digit) {
+            WriteBitmap(other / (std::to_string(digit) + ".bmp"), 16, 22, DigitColour(9 - digit));
+        }
+    }
+    TForm3& Dialog() { return program->Form3(); }
+    void Select(const QString& entry) {
+        const auto found = Dialog().DirList().findItems(entry, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << entry.toStdString();
+        Dialog().DirList().setCurrentItem(found.front());
+    }
+    int CubeRed(PictureControl& cell) { return QColor(cell.Picture().pixel(0, 0)).red(); }
+
+    std::filesystem::path other;
+};
+
+TEST_F(SkinTest, ListShowsTheSkinFoldersInBrackets) {
+    StartProgram();
+    Choose(QStringLiteral("Vybrat skin"));
+    ASSERT_TRUE(Dialog().isVisible());
+    QStringList entries;
+    for (int row = 0; row < Dialog().DirList().count(); ++row) {
+        entries.push_back(Dialog().DirList().item(row)->text());
+    }
+    EXPECT_EQ(entries, (QStringList{"[Other]", "[SpacePadanka 2001]"}));
+    EXPECT_EQ(Dialog().windowTitle(), "Vybrat skin");
+    EXPECT_EQ(Dialog().size(), QSize(394, 225));
+    EXPECT_EQ(Dialog().DirList().geometry(), QRect(15, 9, 363, 175));
+    EXPECT_EQ(Dialog().OK().geometry(), QRect(228, 193, 75, 25));
+    EXPECT_EQ(Dialog().Zrusit().text(), "Zrušit");
+}
+
+TEST_F(SkinTest, ChangingSkinMidGameKeepsTheGameAndIsRemembered) {
+    StartProgram();
+    Choose(QStringLiteral("Preview"));
+    NewGame({Square, 0, Line, 1});
+    State().Board.Show(1, 20);
+    State().Scores.AddPoints(1234);
+    const CellSet board = Occupied(State().Board);
+    const CellSet preview = Occupied(State().Preview);
+
+    Choose(QStringLiteral("Vybrat skin"));
+    EXPECT_FALSE(Timer().Enabled());
+    EXPECT_TRUE(Dialog().ResumeAfterSkin());
+    Select(QStringLiteral("[Other]"));
+    Dialog().OK().click();
+
+    EXPECT_FALSE(Dialog().isVisible());
+    EXPECT_TRUE(Timer().Enabled());
+    EXPECT_EQ(Occupied(State().Board), board);
+    EXPECT_EQ(Occupied(State().Preview), preview);
+    EXPECT_EQ(State().Piece.Kind, 7);
+    EXPECT_EQ(State().Scores.Score, 1234);
+    for (int index = 0; index < 200; ++index) {
+        ASSERT_EQ(CubeRed(Form().BoardCell(index)), 77) << index;
+    }
+    EXPECT_EQ(CubeRed(program->Form4().PreviewCell(15)), 77);
+    const int expected[] = {5, 6, 7, 8, 9, 9, 8, 9}; // 001234 and 01 in the mirrored digits
+    for (int index = 0; index < 8; ++index) {
+        EXPECT_EQ(DigitShown(Form().Digit(index).Picture()), expected[index]) << index;
+    }
+    EXPECT_EQ(State().SkinDir, AsFolder(other));
+    EXPECT_EQ(ProgramFolder::StoredSkin().toStdString(), AsFolder(other).string());
+
+    program.reset();
+    StartProgram();
+    EXPECT_EQ(CubeRed(Form().BoardCell(0)), 77) << "the next start uses the chosen skin";
+}
+
+TEST_F(SkinTest, ClosingTheDialogResumesOnlyAGameThatRan) {
+    StartProgram();
+    struct Case {
+        const char* what;
+        bool paused;
+        std::function<void(TForm3&)> close;
+    };
+    const Case cases[] = {
+        {"Zrušit", false, [](TForm3& dialog) { dialog.Zrusit().click(); }},
+        {"close box", false, [](TForm3& dialog) { dialog.close(); }},
+        {"OK while paused", true, [](TForm3& dialog) { dialog.OK().click(); }},
+    };
+    NewGame({Square, 0, Line, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.paused) {
+            PressKey(Qt::Key_F3);
+        }
+        Choose(QStringLiteral("Vybrat skin"));
+        EXPECT_FALSE(Timer().Enabled());
+        c.close(Dialog());
+        EXPECT_FALSE(Dialog().isVisible());
+        EXPECT_EQ(Timer().Enabled(), !c.paused);
+        EXPECT_EQ(State().SkinDir, AsFolder(folder->DefaultSkin()));
+    }
+    EXPECT_EQ(Form().Pauza().Caption(), "F3-Pokračovat");
+}
+
+TEST_F(SkinTest, EscAppliesTheSelectedSkinLikeOK) {
+    StartProgram();
+    Choose(QStringLiteral("Vybrat skin"));
+    Select(QStringLiteral("[Other]"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&Dialog(), &escape);
+    EXPECT_FALSE(Dialog().isVisible());
+    EXPECT_EQ(State().SkinDir, AsFolder(other));
+}
+
+TEST_F(SkinTest, AFolderThatIsNoCompleteSkinKeepsTheCurrentOne) {
+    const auto broken = folder->Path() / "skins" / "Broken";
+    WriteTestSkin(broken, 33);
+    std::filesystem::remove(broken / "Prev.bmp");
+    std::filesystem::remove(broken / "4.bmp");
+    StartProgram();
+    NewGame({Square, 0, Line, 0});
+    struct Case {
+        QString entry;
+        const char* named;
+    };
+    for (const Case& c : {Case{"[Broken]", "Prev.bmp"}, Case{"[..]", "Form.bmp"},
+                          Case{"[.]", "Form.bmp"}, Case{"", ""}}) {
+        SCOPED_TRACE(c.entry.toStdString());
+        Choose(QStringLiteral("Vybrat skin"));
+        dialogs.errors.clear();
+        EXPECT_FALSE(Dialog().ApplyEntry(c.entry));
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors.front().contains(c.named))
+            << dialogs.errors.front().toStdString();
+        EXPECT_EQ(State().SkinDir, AsFolder(folder->DefaultSkin()));
+        EXPECT_EQ(CubeRed(Form().BoardCell(0)), 200);
+        EXPECT_EQ(ProgramFolder::StoredSkin().toStdString(),
+                  AsFolder(folder->DefaultSkin()).string());
+        Dialog().Zrusit().click();
+        EXPECT_TRUE(Timer().Enabled());
+    }
+}
+
+TEST_F(SkinTest, BracketsInTheProgramFolderAndUpperCaseFileNamesStillWork) {
+    const auto bracketed = folder->Path() / "[hry]";
+    std::filesystem::create_directories(bracketed);
+    const auto oldProgram = folder->Path();
+    for (const auto& entry : std::filesystem::directory_iterator(oldProgram)) {
+        if (entry.path() != bracketed) {
+            std::filesystem::rename(entry.path(), bracketed / entry.path().filename());
+        }
+    }
+    const auto shouting = bracketed / "skins" / "Shouting";
+    WriteTestSkin(shouting, 55);
+    for (const auto& entry : std::filesystem::directory_iterator(shouting)) {
+        std::string upper = entry.path().filename().string();
+        std::ranges::transform(upper, upper.begin(),
+                               [](unsigned char c) { return std::toupper(c); });
+        std::filesystem::rename(entry.path(), shouting / upper);
+    }
+    program = std::make_unique<Program>(ShellServices{bracketed, random, player, dialogs, clock});
+    Choose(QStringLiteral("Vybrat skin"));
+    Select(QStringLiteral("[Shouting]"));
+    Dialog().OK().click();
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_EQ(State().SkinDir, AsFolder(shouting));
+    EXPECT_EQ(CubeRed(Form().BoardCell(0)), 55);
+}
+
+} // namespace
+} // namespace padanka::testing
