@@ -25,6 +25,8 @@ struct GameState {
     bool PreviewOn = false;
     std::int32_t DragX = 0;
     std::int32_t DragY = 0;
+    // The high-score place the last finished game earned, 0 for none.
+    std::int32_t EarnedRank = 0;
 };
 
 } // namespace padanka

@@ -102,8 +102,10 @@ void TForm1::CreateMenu() {
     };
     nova_ = &menu_->AddItem(QStringLiteral("Nová hra"),
                             [this] { Guarded([this] { flow_->NovaClick(); }); });
-    otevrit_ = &menu_->AddItem(QStringLiteral("Otevřít hru"), command(onOpenGame));
-    ulozit_ = &menu_->AddItem(QStringLiteral("Uložit hru"), command(onSaveGame));
+    otevrit_ = &menu_->AddItem(QStringLiteral("Otevřít hru"),
+                               [this] { Guarded([this] { OtevritClick(); }); });
+    ulozit_ = &menu_->AddItem(QStringLiteral("Uložit hru"),
+                              [this] { Guarded([this] { UlozitClick(); }); });
     ulozit_->SetEnabled(false);
     top10_ = &menu_->AddItem(QStringLiteral("Top10"), command(onTop10));
     prew_ = &menu_->AddItem(QStringLiteral("Preview"), command(onPreview));

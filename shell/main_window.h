@@ -63,8 +63,6 @@ public:
     std::function<void()> onTop10;
     std::function<void()> onPreview;
     std::function<void()> onSelectSkin;
-    std::function<void()> onOpenGame;
-    std::function<void()> onSaveGame;
     std::function<void()> onGameOver;
     // Hides the preview window and shows it again beside this window when it is on.
     std::function<void()> onHidePreview;
@@ -72,6 +70,8 @@ public:
     std::function<void()> onClosed;
 
     void VolbyClick();
+    void UlozitClick();
+    void OtevritClick();
     void MiniClick();
     void PozadiClick();
 

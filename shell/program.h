@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/name_entry_dialog.h"
+#include "records/top_table_dialog.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/preview_window.h"
@@ -23,12 +25,20 @@ public:
     TAboutBox& AboutBox() { return *aboutBox_; }
     TForm3& Form3() { return *form3_; }
     TForm4& Form4() { return *form4_; }
+    TForm5& Form5() { return *form5_; }
+    TForm6& Form6() { return *form6_; }
 
 private:
+    // At the end of a game over: the place the final score earns in the
+    // high-score table; when there is one, the name entry opens without waiting.
+    void FindEarnedRank();
+
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TAboutBox> aboutBox_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<TForm5> form5_;
+    std::unique_ptr<TForm6> form6_;
 };
 
 } // namespace padanka

@@ -107,7 +107,8 @@ void TForm3::FillList() {
         return QString::localeAwareCompare(a, b) < 0;
     });
     for (const QString& name : names) {
-        dirList_->addItem('[' + name + ']');
+        auto* item = new QListWidgetItem('[' + name + ']', dirList_);
+        item->setSizeHint(QSize(0, 16));
     }
     for (int row = 0; row < dirList_->count(); ++row) {
         const std::filesystem::path folder =

@@ -1,5 +1,7 @@
 #include "support/game_fixture.h"
 
+#include "records/top_table.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -13,10 +15,22 @@ ProgramFolder::ProgramFolder() {
                        QString::fromStdString(settings_.Path().string()));
     WriteTestSkin(DefaultSkin());
     WriteBitmap(Path() / "About.bmp", 303, 236, QColor(0, 0, 64));
+    WriteTopTable({500, 400, 400, 300, 200, 100, 50, 40, 30, 20});
     for (const char* sound : SoundFiles) {
         QFile file(QString::fromStdString((Path() / sound).string()));
         file.open(QIODevice::WriteOnly);
     }
+}
+
+void ProgramFolder::WriteTopTable(const std::array<std::int32_t, 10>& scores) const {
+    TopTable table;
+    for (int place = 0; place < 10; ++place) {
+        table[place].Rank = std::uint8_t(place + 1);
+        table[place].NameLength = 1;
+        table[place].Name[0] = std::uint8_t('A' + place);
+        table[place].Score = scores[place];
+    }
+    padanka::WriteTopTable(Path() / "Top10.sco", table);
 }
 
 QString ProgramFolder::StoredSkin() {

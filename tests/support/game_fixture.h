@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QSettings>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -23,6 +24,7 @@ public:
     ProgramFolder();
     std::filesystem::path Path() const { return folder_.Path(); }
     std::filesystem::path DefaultSkin() const { return Path() / "skins" / "SpacePadanka 2001"; }
+    void WriteTopTable(const std::array<std::int32_t, 10>& scores) const;
     static QString StoredSkin();
     static void StoreSkin(const QString& value);
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/record_file.h"
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace padanka {
+
+inline constexpr std::size_t TopNameCapacity = 20;
+
+// High-score names are kept one byte a character in Windows-1250, the code page
+// the table has always used. Answers the first 20 characters; one that the code
+// page cannot hold is kept as "?".
+Bytes EncodeTopName(const QString& name);
+QString DecodeTopName(std::span<const std::uint8_t> bytes);
+
+} // namespace padanka

@@ -1,0 +1,96 @@
+#include "records/name_entry_dialog.h"
+
+#include "platform/error.h"
+#include "platform/user_dialogs.h"
+#include "records/centre_on_screen.h"
+#include "records/name_codec.h"
+#include "records/top_table.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace padanka {
+namespace {
+
+constexpr int LineY = 11;
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    font.setBold(bold);
+    label->setFont(font);
+    label->move(x, LineY);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TForm6::TForm6(const std::filesystem::path& programDir, UserDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), programDir_(programDir), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("Jsi elita!"));
+    setFixedSize(197, 92);
+    setModal(false);
+
+    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Máš"), 5, false);
+    rank_ = MakeLabel(this, QStringLiteral("Label2"), QString(), 33, true);
+    rank_->setFixedSize(17, rank_->fontMetrics().height());
+    rank_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("nejlepší skóre napiš se!"), 51,
+              false);
+
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("Edit1"));
+    name_->setGeometry(6, 34, 185, 21);
+    name_->setMaxLength(int(TopNameCapacity));
+
+    // Enter in the name field must not confirm: the button must not become the
+    // default that a dialog picks by itself when it is shown.
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setGeometry(64, 63, 75, 25);
+    ok->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &TForm6::Button1Click);
+    setTabOrder(name_, ok);
+
+    CentreOnScreen(*this);
+}
+
+void TForm6::ShowForPlace(int earnedRank, std::int32_t earnedScore) {
+    earnedRank_ = earnedRank;
+    earnedScore_ = earnedScore;
+    if (isVisible()) {
+        FormShow();
+        raise();
+        activateWindow();
+    } else {
+        show();
+    }
+}
+
+void TForm6::FormShow() {
+    rank_->setText(QString::number(earnedRank_));
+}
+
+void TForm6::Button1Click() {
+    hide();
+    try {
+        EnterTopName(programDir_, name_->text(), earnedScore_);
+    } catch (const PlatformError& error) {
+        dialogs_.ReportError(parentWidget(), QString::fromStdString(error.what()));
+    }
+}
+
+void TForm6::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+} // namespace padanka

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <filesystem>
+
+class QLabel;
+class QLineEdit;
+
+namespace padanka {
+
+class UserDialogs;
+
+// "Jsi elita!": asks the name for a place in the high-score table. Not modal,
+// so a new game may start, and even end, while it is open.
+class TForm6 final : public QDialog {
+public:
+    TForm6(const std::filesystem::path& programDir, UserDialogs& dialogs,
+           QWidget* parent = nullptr);
+
+    // Shows the dialog for the place a game has just earned with its score.
+    void ShowForPlace(int earnedRank, std::int32_t earnedScore);
+
+    // Shows the earned place.
+    void FormShow();
+
+    // Enters the typed name with the earned score at the place that score earns
+    // in the table as it stands now (none, if it no longer earns one); hides the
+    // dialog either way and reports a file that cannot be read or written.
+    void Button1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::filesystem::path programDir_;
+    UserDialogs& dialogs_;
+    QLabel* rank_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    int earnedRank_ = 0;
+    std::int32_t earnedScore_ = 0;
+};
+
+} // namespace padanka

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace padanka {
+
+// A line of text centred across the widget with a drop shadow below and right
+// of it, on a transparent background.
+class ShadowLabel final : public QWidget {
+public:
+    ShadowLabel(const QString& text, const QColor& colour, const QColor& shadowColour,
+                int shadowDepth, QWidget* parent);
+
+    const QString& Text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QColor colour_;
+    QColor shadowColour_;
+    int shadowDepth_;
+};
+
+} // namespace padanka

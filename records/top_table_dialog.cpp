@@ -1,0 +1,116 @@
+#include "records/top_table_dialog.h"
+
+#include "platform/error.h"
+#include "platform/user_dialogs.h"
+#include "records/centre_on_screen.h"
+#include "records/shadow_label.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace padanka {
+namespace {
+
+constexpr std::array<int, TopPlaces> LineY{43, 64, 86, 107, 128, 150, 171, 192, 214, 235};
+constexpr int PlaceX = 15;
+constexpr int WidePlaceX = 8;
+constexpr int NameX = 39;
+constexpr int ScoreRight = 233;
+
+QFont LineFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
+QFont HeadingFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(32);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, int number, int x, int y, bool firstPlace) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("Label%1").arg(number));
+    label->setFont(LineFont());
+    if (firstPlace) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::red);
+        label->setPalette(palette);
+    }
+    label->move(x, y);
+    return label;
+}
+
+// The labels fit their text; a score label keeps its right edge where it is.
+void SetLeftAligned(QLabel& label, const QString& text) {
+    label.setText(text);
+    label.adjustSize();
+}
+
+void SetRightAligned(QLabel& label, const QString& text) {
+    label.setText(text);
+    label.adjustSize();
+    label.move(ScoreRight - label.width(), label.y());
+}
+
+} // namespace
+
+TForm5::TForm5(const std::filesystem::path& programDir, UserDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), programDir_(programDir), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Ti nejlepší"));
+    setFixedSize(245, 289);
+    setModal(false);
+
+    auto* heading = new ShadowLabel(QStringLiteral("Nejlepších 10"), QColor(128, 0, 0),
+                                    QColor(0, 128, 128), 2, this);
+    heading->setObjectName(QStringLiteral("RxLabel1"));
+    heading->setFont(HeadingFont());
+    heading->setGeometry(0, 0, width(), 37);
+
+    for (int place = 1; place <= TopPlaces; ++place) {
+        const int y = LineY[place - 1];
+        const bool first = place == 1;
+        QLabel* number = MakeLabel(this, place, place == TopPlaces ? WidePlaceX : PlaceX, y, first);
+        SetLeftAligned(*number, QStringLiteral("%1.").arg(place));
+        names_[place - 1] = MakeLabel(this, TopPlaces + place, NameX, y, first);
+        scores_[place - 1] = MakeLabel(this, 2 * TopPlaces + place, ScoreRight, y, first);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setGeometry(78, 263, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+
+    CentreOnScreen(*this);
+}
+
+void TForm5::FormShow() {
+    TopTable table;
+    try {
+        table = ReadTopTable(TopTablePath(programDir_));
+    } catch (const PlatformError& error) {
+        dialogs_.ReportError(this, QString::fromStdString(error.what()));
+        return;
+    }
+    for (int place = 0; place < TopPlaces; ++place) {
+        SetLeftAligned(*names_[place], TopEntryName(table[place]));
+        SetRightAligned(*scores_[place], QString::number(table[place].Score));
+    }
+}
+
+// A window restored from the task bar is shown again by the system; only the
+// game showing the dialog refills it.
+void TForm5::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+} // namespace padanka

@@ -1,0 +1,54 @@
+#include "platform/user_dialogs.h"
+#include "records/saved_game.h"
+#include "shell/main_window.h"
+
+#include <QScopeGuard>
+
+namespace padanka {
+namespace {
+
+FileDialogOptions SavedGameDialog(const QString& title, const std::filesystem::path& folder) {
+    return FileDialogOptions{title, QStringLiteral("Soubor Padanka2000 (*.pds)"),
+                             QStringLiteral("pds"), QString::fromStdString(folder.string())};
+}
+
+} // namespace
+
+// Saving holds a running game only while the dialog is open; a failed save is
+// reported and the game goes on.
+void TForm1::UlozitClick() {
+    TimerHold hold(casovac_);
+    const QString file = services_.dialogs.ChooseSaveFile(
+        this, SavedGameDialog(QStringLiteral("Uložit hru"), state_->ProgramDir));
+    if (!file.isEmpty()) {
+        SaveGameFile(file.toStdString(), *state_);
+    }
+}
+
+// The file is read and checked before anything changes: a file that cannot be
+// opened, or does not hold a game, leaves the current game exactly as it was.
+void TForm1::OtevritClick() {
+    const bool wasRunning = casovac_.Enabled();
+    if (!flow_->ConfirmDiscardRunningGame()) {
+        return;
+    }
+    bool opened = false;
+    const auto resumeUnlessOpened = qScopeGuard([&] {
+        if (!opened) {
+            casovac_.SetEnabled(wasRunning);
+        }
+    });
+    const QString file = services_.dialogs.ChooseOpenFile(
+        this, SavedGameDialog(QStringLiteral("Otevřít hru"), state_->ProgramDir));
+    if (file.isEmpty()) {
+        return;
+    }
+    const TSavedGame game = ReadSavedGameFile(file.toStdString());
+    ApplySavedGame(game, *state_);
+    opened = true;
+    panel1_->SetCaption(QString());
+    casovac_.SetInterval(LevelInterval(state_->Scores.Level));
+    casovac_.SetEnabled(true);
+}
+
+} // namespace padanka

@@ -1,0 +1,203 @@
+#include "records/saved_game.h"
+#include "records/top_table.h"
+#include "support/board_fixture.h"
+#include "support/game_fixture.h"
+
+#include "platform/file_names.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <fstream>
+
+namespace padanka::testing {
+namespace {
+
+constexpr int Square = 6;
+constexpr int Line = 0;
+constexpr int TShape = 1;
+
+class GameFilesTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        StartProgram();
+        saved = QString::fromStdString((folder->Path() / "hra.pds").string());
+    }
+    // A game with a T three rows down, a block on the floor and 1234 points.
+    void PlaySomething() {
+        NewGame({TShape, 0, Square, 0});
+        Tick();
+        Tick();
+        State().Board.Show(2, 20);
+        State().Scores.AddPoints(1234);
+    }
+    void Save() {
+        dialogs.fileAnswers.push_back(saved);
+        Choose(QStringLiteral("Uložit hru"));
+    }
+    void Open(const QString& file) {
+        dialogs.fileAnswers.push_back(file);
+        Choose(QStringLiteral("Otevřít hru"));
+    }
+    struct Snapshot {
+        CellSet board;
+        std::int32_t score, level, kind, column, row, nextKind;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot Take() {
+        return {Occupied(State().Board), State().Scores.Score, State().Scores.Level,
+                State().Piece.Kind,      State().Piece.Column, State().Piece.Row,
+                State().NextPiece.Kind};
+    }
+
+    QString saved;
+};
+
+TEST_F(GameFilesTest, SaveHoldsTheGameOnlyWhileTheDialogIsOpen) {
+    PlaySomething();
+    bool timerDuringDialog = true;
+    dialogs.whileShowing = [&] { timerDuringDialog = Timer().Enabled(); };
+    Save();
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs[0].title, "Uložit hru");
+    EXPECT_EQ(dialogs.fileDialogs[0].filter, "Soubor Padanka2000 (*.pds)");
+    EXPECT_EQ(dialogs.fileDialogs[0].defaultSuffix, "pds");
+    EXPECT_EQ(std::filesystem::path(dialogs.fileDialogs[0].folder.toStdString()),
+              AsFolder(folder->Path()));
+    EXPECT_FALSE(timerDuringDialog);
+    EXPECT_TRUE(Timer().Enabled());
+    EXPECT_EQ(std::filesystem::file_size(saved.toStdString()), 236u);
+}
+
+TEST_F(GameFilesTest, OpeningRestoresTheSavedGameAndKeepsTheNextPiece) {
+    PlaySomething();
+    Save();
+    const Snapshot atSave = Take();
+    Tick();
+    PressKey(Qt::Key_Left);
+    PressKey(Qt::Key_F3);
+
+    Open(saved);
+    EXPECT_TRUE(dialogs.warnings.isEmpty()) << "a paused game is thrown away without a question";
+    EXPECT_EQ(Take(), atSave);
+    EXPECT_TRUE(Timer().Enabled());
+    EXPECT_EQ(Timer().Interval(), 500u);
+    EXPECT_EQ(Form().Pauza().Caption(), "F3-Pokračovat");
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(State().Piece.Column, atSave.column + 1) << "the piece moves on from where it was";
+}
+
+TEST_F(GameFilesTest, OpeningDuringAGameAsksFirstAndCancelKeepsItRunning) {
+    PlaySomething();
+    Save();
+    Tick();
+    const Snapshot running = Take();
+
+    Open(saved); // the warning is answered with Cancel
+    EXPECT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_TRUE(Timer().Enabled());
+    dialogs.warningAnswers = {true};
+    dialogs.fileAnswers.clear();
+    Choose(QStringLiteral("Otevřít hru")); // OK, then the file dialog is cancelled
+    EXPECT_TRUE(Timer().Enabled());
+    EXPECT_EQ(Take(), running);
+}
+
+TEST_F(GameFilesTest, OpeningAfterStartUpOrGameOverRunsWithSavingStillOff) {
+    PlaySomething();
+    Save();
+    program.reset();
+    StartProgram();
+    Form().Panel1().SetCaption(QStringLiteral("Konec hry"));
+    Open(saved);
+    EXPECT_TRUE(Timer().Enabled());
+    EXPECT_EQ(Form().Panel1().Caption(), "");
+    EXPECT_FALSE(Form().Ulozit().Enabled());
+    random.Push({Line, 0, Square, 0});
+    for (int i = 0; i < 20; ++i) {
+        Tick();
+    }
+    EXPECT_GT(State().Scores.Score, 1234) << "a next piece is chosen when it is needed";
+}
+
+TEST_F(GameFilesTest, AFileThatHoldsNoGameIsRefusedAndTheGameStaysAsItWas) {
+    PlaySomething();
+    Save();
+    std::ifstream input(saved.toStdString(), std::ios::binary);
+    std::vector<char> bytes(236);
+    input.read(bytes.data(), 236);
+    auto write = [&](const std::string& name, std::vector<char> content) {
+        const auto path = folder->Path() / name;
+        std::ofstream(path, std::ios::binary)
+            .write(content.data(), std::streamsize(content.size()));
+        return QString::fromStdString(path.string());
+    };
+    std::vector<char> badKind = bytes;
+    badKind[8] = 9;
+    const QString files[] = {write("short.pds", std::vector<char>(bytes.begin(), bytes.end() - 1)),
+                             write("kind.pds", badKind),
+                             QString::fromStdString((folder->Path() / "missing.pds").string())};
+    PressKey(Qt::Key_F3);
+    const Snapshot paused = Take();
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        dialogs.errors.clear();
+        Open(file);
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors.front().contains(QFileInfo(file).fileName()));
+        EXPECT_EQ(Take(), paused);
+        EXPECT_FALSE(Timer().Enabled()) << "the paused game stays paused";
+    }
+}
+
+TEST_F(GameFilesTest, AGoodGameEarnsAPlaceAndTheTypedNameIsEntered) {
+    NewGame({Square, 0, Square, 0});
+    State().Scores.AddPoints(395);
+    State().Board.Show(4, 3);
+    random.Push({Line, 0});
+    Tick();
+    EXPECT_EQ(State().Scores.Score, 400);
+    EXPECT_EQ(State().EarnedRank, 4);
+    TForm6& entry = program->Form6();
+    ASSERT_TRUE(entry.isVisible());
+    EXPECT_EQ(entry.findChild<QLabel*>(QStringLiteral("Label2"))->text(), "4");
+    entry.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Věra"));
+    entry.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    EXPECT_FALSE(entry.isVisible());
+    const TopTable table = ReadTopTable(folder->Path() / "Top10.sco");
+    EXPECT_EQ(TopEntryName(table[3]), "Věra");
+    EXPECT_EQ(table[3].Score, 400);
+    EXPECT_EQ(table[4].Score, 300);
+}
+
+TEST_F(GameFilesTest, AMissingHighScoreFileStillEndsTheGameAndLetsTheNextOneStart) {
+    std::filesystem::remove(folder->Path() / "Top10.sco");
+    NewGame({Square, 0, Square, 0});
+    State().Board.Show(4, 3);
+    random.Push({Line, 0});
+    Tick();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().contains("Top10.sco"));
+    EXPECT_EQ(Form().Panel1().Caption(), "Konec hry");
+    EXPECT_TRUE(Occupied(State().Board).empty());
+    EXPECT_FALSE(Timer().Enabled());
+    EXPECT_FALSE(program->Form6().isVisible());
+    Tick();
+    EXPECT_EQ(dialogs.errors.size(), 1) << "reported once";
+    NewGame({Square, 0});
+    EXPECT_TRUE(Timer().Enabled());
+}
+
+TEST_F(GameFilesTest, Top10ShowsTheTable) {
+    Choose(QStringLiteral("Top10"));
+    TForm5& table = program->Form5();
+    ASSERT_TRUE(table.isVisible());
+    EXPECT_EQ(table.windowTitle(), "Ti nejlepší");
+    EXPECT_EQ(table.findChild<QLabel*>(QStringLiteral("Label21"))->text(), "500");
+    EXPECT_EQ(table.findChild<QLabel*>(QStringLiteral("Label30"))->text(), "20");
+}
+
+} // namespace
+} // namespace padanka::testing
