@@ -8,6 +8,7 @@
 
 #include <array>
 #include <benchmark/benchmark.h>
+#include <fstream>
 
 namespace padanka {
 namespace {
@@ -46,6 +47,11 @@ struct Field {
         for (int i = 0; i < PreviewCells::CellCount; ++i) {
             preview.Attach(i, previewCells[i]);
         }
+        // The digits are looked up in a real folder, as the game does on every show.
+        std::filesystem::create_directories(skinDir);
+        for (int digit = 0; digit <= 9; ++digit) {
+            std::ofstream(skinDir / (std::to_string(digit) + ".bmp"));
+        }
         DigitControls controls;
         controls.score.fill(&digit);
         controls.level.fill(&digit);
@@ -59,7 +65,8 @@ struct Field {
     IdleClock clock;
     FallTimer timer{clock};
     BlankDigit digit;
-    std::filesystem::path skinDir = "/skins/Space/";
+    std::filesystem::path skinDir =
+        std::filesystem::temp_directory_path() / "padanka-benchmark-skin" / "";
     std::unique_ptr<Scoring> scoring;
 };
 

@@ -1,6 +1,7 @@
 #include "support/board_fixture.h"
 #include "support/game_fixture.h"
 
+#include <QApplication>
 #include <QImage>
 
 namespace padanka::testing {
@@ -127,6 +128,7 @@ TEST_F(MainWindowTest, DraggingMovesTheWindowAndThePreviewStaysGluedToIt) {
 TEST_F(MainWindowTest, PreviewShowsTheNextPieceOnlyWhileItIsOn) {
     Choose(QStringLiteral("Preview"));
     EXPECT_TRUE(Form().Prew().Checked());
+    EXPECT_EQ(QApplication::activeWindow(), &Form()) << "the keys still reach the game";
     EXPECT_TRUE(Occupied(State().Preview).empty()) << "no next piece before the first game";
 
     NewGame({6, 0, 1, 1});
