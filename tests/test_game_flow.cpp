@@ -1,6 +1,8 @@
 #include "support/board_fixture.h"
 #include "support/game_fixture.h"
 
+#include <QPushButton>
+
 namespace padanka::testing {
 namespace {
 
@@ -124,6 +126,26 @@ TEST_F(GameFlowTest, TheMenuHoldsARunningGameOnlyWhileItIsOpen) {
     Choose(QString());
     EXPECT_FALSE(Timer().Enabled());
     EXPECT_EQ(Caption(), "F3-Pokračovat");
+}
+
+TEST_F(GameFlowTest, ADialogHoldsTheGameAndF3ActsOnlyOnAPause) {
+    NewGame({Square, 0, Line, 0});
+    Choose(QStringLiteral("Vybrat skin"));
+    PressKey(Qt::Key_F3);
+    PressKey(Qt::Key_Left);
+    EXPECT_FALSE(Timer().Enabled());
+    EXPECT_EQ(Caption(), "F3-Pauza");
+    EXPECT_EQ(Anchor(), std::make_pair(4, 1));
+    program->Form3().Zrusit().click();
+    EXPECT_TRUE(Timer().Enabled());
+
+    PressKey(Qt::Key_F3);
+    Choose(QStringLiteral("Vybrat skin"));
+    PressKey(Qt::Key_F3);
+    EXPECT_TRUE(Timer().Enabled()) << "a paused game continues even while a dialog is open";
+    EXPECT_EQ(Caption(), "F3-Pauza");
+    program->Form3().Zrusit().click();
+    EXPECT_TRUE(Timer().Enabled());
 }
 
 TEST_F(GameFlowTest, LandingWithoutRowsPlaysDownAndScoresFive) {
