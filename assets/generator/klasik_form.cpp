@@ -52,27 +52,9 @@ void paintTitle(QPainter& painter) {
     paintPrintedText(painter, {after, 27}, "2000", font, klasik::maroon);
 }
 
-void paintTitleButton(QPainter& painter, const QRect& button, const QPainterPath& symbol) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient face(button.topLeft(), button.bottomLeft());
-    face.setColorAt(0.0, QColor(168, 166, 178));
-    face.setColorAt(1.0, QColor(122, 120, 134));
-    painter.setBrush(face);
-    painter.setPen(QPen(QColor(86, 84, 96), 1));
-    painter.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    painter.translate(button.topLeft());
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(240, 238, 244), 1.7, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(symbol);
-    painter.restore();
-}
-
-void paintTitleButtons(QPainter& painter) {
-    paintTitleButton(painter, layout::aboutButton, aboutSymbol());
-    paintTitleButton(painter, layout::minimiseButton, minimiseSymbol());
-    paintTitleButton(painter, layout::closeButton, closeSymbol());
-}
+const TitleButtonStyle TitleButtons{QColor(168, 166, 178), QColor(122, 120, 134),
+                                    QColor(86, 84, 96),    4,
+                                    QColor(240, 238, 244), 1.7};
 
 void paintScreenBezel(QPainter& painter) {
     // The slate surround is wider than the frame the board needs, with the
@@ -249,7 +231,7 @@ QImage paintKlasikForm() {
     {
         QPainter painter(&form);
         paintTitle(painter);
-        paintTitleButtons(painter);
+        paintTitleButtons(painter, TitleButtons);
         paintScreenBezel(painter);
         paintBatteryLight(painter);
         paintScoreAndLevel(painter);

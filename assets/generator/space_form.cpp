@@ -29,27 +29,8 @@ void paintWindowEdge(QPainter& painter, const QRect& window) {
                });
 }
 
-void paintTitleButton(QPainter& painter, const QRect& button, const QPainterPath& symbol) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient face(button.topLeft(), button.bottomLeft());
-    face.setColorAt(0.0, QColor(44, 58, 96));
-    face.setColorAt(1.0, QColor(16, 22, 46));
-    painter.setBrush(face);
-    painter.setPen(QPen(QColor(120, 150, 200), 1));
-    painter.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    painter.translate(button.topLeft());
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(190, 230, 255), 1.6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(symbol);
-    painter.restore();
-}
-
-void paintTitleButtons(QPainter& painter) {
-    paintTitleButton(painter, layout::aboutButton, aboutSymbol());
-    paintTitleButton(painter, layout::minimiseButton, minimiseSymbol());
-    paintTitleButton(painter, layout::closeButton, closeSymbol());
-}
+const TitleButtonStyle TitleButtons{
+    QColor(44, 58, 96), QColor(16, 22, 46), QColor(120, 150, 200), 3, QColor(190, 230, 255), 1.6};
 
 void paintScoreAndLevel(QPainter& painter) {
     space::paintGlassPanel(painter, QRectF(215, 62, 115, 160));
@@ -177,7 +158,7 @@ QImage paintSpaceForm() {
         space::paintWell(painter, layout::well);
         space::paintWellFrame(painter, layout::well);
         space::paintTitle(painter, {14, 31}, pixelFont("DejaVu Sans", 25, QFont::Bold));
-        paintTitleButtons(painter);
+        paintTitleButtons(painter, TitleButtons);
         paintScoreAndLevel(painter);
         paintPlanet(painter);
         paintControls(painter);

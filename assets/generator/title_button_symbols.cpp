@@ -1,5 +1,10 @@
 #include "title_button_symbols.h"
 
+#include "window_layout.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
 QPainterPath aboutSymbol() {
     QPainterPath info;
     info.addEllipse(QPointF(8, 4.6), 0.4, 0.4);
@@ -22,4 +27,32 @@ QPainterPath closeSymbol() {
     cross.moveTo(11, 5);
     cross.lineTo(5, 11);
     return cross;
+}
+
+namespace {
+
+void paintTitleButton(QPainter& painter, const QRect& button, const QPainterPath& symbol,
+                      const TitleButtonStyle& style) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient face(button.topLeft(), button.bottomLeft());
+    face.setColorAt(0.0, style.faceTop);
+    face.setColorAt(1.0, style.faceBottom);
+    painter.setBrush(face);
+    painter.setPen(QPen(style.edge, 1));
+    painter.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), style.cornerRadius,
+                            style.cornerRadius);
+    painter.translate(button.topLeft());
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(style.symbol, style.symbolWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(symbol);
+    painter.restore();
+}
+
+} // namespace
+
+void paintTitleButtons(QPainter& painter, const TitleButtonStyle& style) {
+    paintTitleButton(painter, layout::aboutButton, aboutSymbol(), style);
+    paintTitleButton(painter, layout::minimiseButton, minimiseSymbol(), style);
+    paintTitleButton(painter, layout::closeButton, closeSymbol(), style);
 }
