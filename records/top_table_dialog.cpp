@@ -1,8 +1,8 @@
 #include "records/top_table_dialog.h"
 
+#include "platform/centre_on_screen.h"
 #include "platform/error.h"
 #include "platform/user_dialogs.h"
-#include "records/centre_on_screen.h"
 #include "records/shadow_label.h"
 
 #include <QLabel>

@@ -1,10 +1,8 @@
 #include "shell/about_box.h"
 
+#include "platform/centre_on_screen.h"
 #include "platform/file_names.h"
 #include "shell/fonts.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace padanka {
 
@@ -24,11 +22,7 @@ TAboutBox::TAboutBox(QWidget* owner, const std::filesystem::path& programDir)
 }
 
 void TAboutBox::ShowCentred() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
     show();
     raise();
     activateWindow();

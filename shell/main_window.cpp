@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "platform/centre_on_screen.h"
 #include "platform/error.h"
 #include "platform/file_names.h"
 #include "platform/user_dialogs.h"
@@ -9,9 +10,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 namespace padanka {
 namespace {
@@ -259,11 +258,7 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(0, 0), size());
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        CentreOnScreen(*this);
     }
     Surface::showEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "shell/skin_dialog.h"
 
+#include "platform/centre_on_screen.h"
 #include "platform/error.h"
 #include "platform/file_names.h"
 #include "platform/user_dialogs.h"
@@ -10,11 +11,9 @@
 #include "shell/skin_setting.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 namespace padanka {
@@ -72,11 +71,7 @@ void TForm3::SelSkinClick() {
         activateWindow();
         return;
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
     show();
     activateWindow();
 }
