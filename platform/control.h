@@ -27,7 +27,6 @@ public:
     void SetVisible(bool visible);
     const QString& Hint() const { return hint_; }
     void SetHint(const QString& hint) { hint_ = hint; }
-    Surface& Owner() const { return surface_; }
 
     virtual void Paint(QPainter& painter) const = 0;
     virtual void PointerPressed(const PointerEvent&) {}

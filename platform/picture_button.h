@@ -25,7 +25,6 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsHeldDown() const { return pressed_ && hovered_; }
-    bool IsHovered() const { return hovered_; }
 
     std::function<void()> onClick;
 

@@ -56,15 +56,6 @@ void PopupMenu::AddSeparator() {
     menu_.addSeparator();
 }
 
-MenuItem* PopupMenu::FindItem(const QString& caption) {
-    for (auto& item : items_) {
-        if (item->Caption() == caption) {
-            return item.get();
-        }
-    }
-    return nullptr;
-}
-
 void PopupMenu::Popup(const QPoint& screenPosition) {
     QAction* chosen = dialogs_.ExecMenu(menu_, screenPosition);
     for (auto& item : items_) {

@@ -41,7 +41,6 @@ public:
     void AddSeparator();
     void Popup(const QPoint& screenPosition);
     QMenu& Menu() { return menu_; }
-    MenuItem* FindItem(const QString& caption);
 
 private:
     UserDialogs& dialogs_;

@@ -55,14 +55,14 @@ void SdlSoundPlayer::Open() {
     }
     OpenDevice();
 
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file_.string().c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(file_.string().c_str(), &format, &buffer, &length) == nullptr) {
         throw PlatformError(OpenFailure, file_, SDL_GetError());
     }
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2,
+    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, 2,
                           44100) < 0) {
         SDL_FreeWAV(buffer);
         throw PlatformError(OpenFailure, file_, SDL_GetError());

@@ -33,22 +33,11 @@ void TextLabel::SetBackground(const QColor& background) {
     Repaint();
 }
 
-void TextLabel::SetShadow(const QColor& colour, int depth) {
-    shadowColour_ = colour;
-    shadowDepth_ = depth;
-    Repaint();
-}
-
 void TextLabel::Paint(QPainter& painter) const {
     if (background_.isValid()) {
         painter.fillRect(Geometry(), background_);
     }
     painter.setFont(font_);
-    if (shadowDepth_ > 0) {
-        painter.setPen(shadowColour_);
-        painter.drawText(Geometry().translated(shadowDepth_, shadowDepth_), int(alignment_),
-                         caption_);
-    }
     painter.setPen(colour_);
     painter.drawText(Geometry(), int(alignment_), caption_);
 }

@@ -7,8 +7,7 @@
 
 namespace padanka {
 
-// A line of text in a fixed rectangle, opaque or transparent, with an optional
-// drop shadow.
+// A line of text in a fixed rectangle, opaque or transparent.
 class TextLabel final : public Control {
 public:
     TextLabel(Surface& surface, const QRect& geometry);
@@ -19,7 +18,6 @@ public:
     void SetColour(const QColor& colour);
     void SetAlignment(Qt::Alignment alignment);
     void SetBackground(const QColor& background); // an invalid colour: transparent
-    void SetShadow(const QColor& colour, int depth);
 
     void Paint(QPainter& painter) const override;
 
@@ -28,8 +26,6 @@ private:
     QFont font_;
     QColor colour_;
     QColor background_;
-    QColor shadowColour_;
-    int shadowDepth_ = 0;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
 };
 

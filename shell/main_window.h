@@ -34,7 +34,6 @@ public:
 
     GameState& State() { return *state_; }
     FallTimer& Casovac() { return casovac_; }
-    GameFlow& Flow() { return *flow_; }
     PopupMenu& Menu() { return *menu_; }
     UserDialogs& Dialogs() { return services_.dialogs; }
     SettingsStore& Settings() { return settings_; }
@@ -94,7 +93,6 @@ public:
         }
         TimerHold(const TimerHold&) = delete;
         TimerHold& operator=(const TimerHold&) = delete;
-        bool WasRunning() const { return wasRunning_; }
 
     private:
         FallTimer& timer_;
