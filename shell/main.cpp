@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         padanka::Program program(services);
         program.Form1().onClosed = [] { QCoreApplication::quit(); };
         program.Form1().show();
+        program.Form1().activateWindow();
         return QApplication::exec();
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Padanka 2000"),

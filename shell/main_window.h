@@ -141,7 +141,6 @@ private:
     std::unique_ptr<SoundStep> sounds_;
     std::unique_ptr<GameFlow> flow_;
     bool centred_ = false;
-    bool reporting_ = false;
 };
 
 } // namespace padanka
