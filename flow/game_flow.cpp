@@ -68,6 +68,9 @@ void GameFlow::GameOver() {
     sounds_.Play("konec.wav");
     timer_.SetEnabled(false);
     controls_.gameOver.SetCaption(GameOverCaption);
+    // A game started from the pause still reads "F3-Pokračovat"; left so, F3 would
+    // restart the finished game and run its game over, and its high-score entry, again.
+    controls_.pause.SetCaption(PauseCaption);
     state_.NextPiece.Erase(state_.Preview);
     controls_.save.SetEnabled(false);
     state_.Board.EmptyAll();

@@ -13,6 +13,7 @@ QString RunFileDialog(QWidget* parent, const FileDialogOptions& options,
     QFileDialog dialog(parent, options.title, options.folder, options.filter);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(options.defaultSuffix);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (mode == QFileDialog::AcceptSave) {
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -35,8 +36,8 @@ bool QtUserDialogs::ConfirmWarning(QWidget* parent, const QString& caption, cons
 }
 
 void QtUserDialogs::ReportError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 

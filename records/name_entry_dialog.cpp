@@ -31,7 +31,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 } // namespace
 
 TForm6::TForm6(const std::filesystem::path& programDir, UserDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), programDir_(programDir), dialogs_(dialogs) {
+    : EscapeProofDialog(parent), programDir_(programDir), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Jsi elita!"));
     setFixedSize(197, 92);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "records/escape_proof_dialog.h"
 #include <cstdint>
 #include <filesystem>
 
@@ -13,7 +13,7 @@ class UserDialogs;
 
 // "Jsi elita!": asks the name for a place in the high-score table. Not modal,
 // so a new game may start, and even end, while it is open.
-class TForm6 final : public QDialog {
+class TForm6 final : public EscapeProofDialog {
 public:
     TForm6(const std::filesystem::path& programDir, UserDialogs& dialogs,
            QWidget* parent = nullptr);

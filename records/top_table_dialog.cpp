@@ -60,7 +60,7 @@ void SetRightAligned(QLabel& label, const QString& text) {
 } // namespace
 
 TForm5::TForm5(const std::filesystem::path& programDir, UserDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), programDir_(programDir), dialogs_(dialogs) {
+    : EscapeProofDialog(parent), programDir_(programDir), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Ti nejlepší"));
     setFixedSize(245, 289);

@@ -2,7 +2,7 @@
 
 #include "records/top_table.h"
 
-#include <QDialog>
+#include "records/escape_proof_dialog.h"
 #include <array>
 #include <filesystem>
 
@@ -14,7 +14,7 @@ class UserDialogs;
 
 // "Ti nejlepší": the ten places of the high-score table. Not modal; it reads the
 // file each time it becomes visible and is not refreshed while it stays open.
-class TForm5 final : public QDialog {
+class TForm5 final : public EscapeProofDialog {
 public:
     TForm5(const std::filesystem::path& programDir, UserDialogs& dialogs,
            QWidget* parent = nullptr);

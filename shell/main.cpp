@@ -8,13 +8,21 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 int main(int argc, char** argv) {
     padanka::ClockSeededRandom random;
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Padanka 2000"));
     QApplication::setApplicationName(QStringLiteral("Padanka 2000"));
+    // Qt's own buttons and file dialogs speak Czech like the rest of the game.
+    QTranslator czech;
+    if (czech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&czech);
+    }
     padanka::RegisterFontSubstitutes();
 
     const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();

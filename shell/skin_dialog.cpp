@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <algorithm>
 
 namespace padanka {
@@ -76,8 +77,12 @@ void TForm3::SelSkinClick() {
     activateWindow();
 }
 
+// A show the window system makes by itself (coming back from minimised) is no
+// opening: the game it held must stay held.
 void TForm3::showEvent(QShowEvent* event) {
-    FormShow();
+    if (!event->spontaneous()) {
+        FormShow();
+    }
     QDialog::showEvent(event);
 }
 

@@ -5,7 +5,9 @@
 
 #include "platform/file_names.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +165,9 @@ TEST_F(GameFilesTest, AGoodGameEarnsAPlaceAndTheTypedNameIsEntered) {
     TForm6& entry = program->Form6();
     ASSERT_TRUE(entry.isVisible());
     EXPECT_EQ(entry.findChild<QLabel*>(QStringLiteral("Label2"))->text(), "4");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&entry, &escape);
+    EXPECT_TRUE(entry.isVisible()) << "Esc must not throw the earned place away";
     entry.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Věra"));
     entry.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     EXPECT_FALSE(entry.isVisible());

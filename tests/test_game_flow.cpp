@@ -209,6 +209,20 @@ TEST_F(GameFlowTest, BlockedEntryEndsTheGameInTheSameTick) {
     EXPECT_TRUE(Form().Ulozit().Enabled());
 }
 
+TEST_F(GameFlowTest, AGameStartedFromThePauseEndsLikeAnyOther) {
+    NewGame({Square, 0, Square, 0});
+    PressKey(Qt::Key_F3);
+    NewGame({Square, 0});
+    ASSERT_EQ(Caption(), "F3-Pokračovat");
+    State().Board.Show(4, 3);
+    random.Push({Line, 0});
+    Tick();
+    ASSERT_EQ(Form().Panel1().Caption(), "Konec hry");
+    EXPECT_EQ(Caption(), "F3-Pauza");
+    PressKey(Qt::Key_F3);
+    EXPECT_FALSE(Timer().Enabled()) << "a finished game cannot be continued";
+}
+
 TEST_F(GameFlowTest, QuitAsksOnlyWhileAGameRuns) {
     Form().show();
     NewGame({Square, 0, Line, 0});
