@@ -16,10 +16,6 @@
 namespace padanka::testing {
 namespace {
 
-constexpr int Square = 6;
-constexpr int Line = 0;
-constexpr int TShape = 1;
-
 class GameFilesTest : public GameFixture {
 protected:
     void SetUp() override {

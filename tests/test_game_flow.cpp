@@ -6,10 +6,6 @@
 namespace padanka::testing {
 namespace {
 
-// Kind and orientation numbers as the random source gives them (0-based).
-constexpr int Line = 0;
-constexpr int Square = 6;
-
 class GameFlowTest : public GameFixture {
 protected:
     void SetUp() override {

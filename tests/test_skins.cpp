@@ -10,9 +10,6 @@
 namespace padanka::testing {
 namespace {
 
-constexpr int Square = 6;
-constexpr int Line = 0;
-
 class SkinTest : public GameFixture {
 protected:
     void SetUp() override {

@@ -14,6 +14,11 @@
 
 namespace padanka::testing {
 
+// Piece kinds as the scripted random source gives them (random number = kind - 1).
+inline constexpr int Line = 0;
+inline constexpr int TShape = 1;
+inline constexpr int Square = 6;
+
 inline const char* const SoundFiles[] = {"start.wav", "down.wav", "line.wav", "rotace.wav",
                                          "konec.wav"};
 
