@@ -1,5 +1,6 @@
 #include "engine/rows.h"
 
+#include "engine/first_failure.h"
 #include "engine/scoring.h"
 #include "engine/sound_cues.h"
 #include "platform/fall_timer.h"
@@ -48,20 +49,25 @@ private:
 
 } // namespace
 
+// A digit that cannot be shown must not leave a scored row on the board, where
+// the next landing would score it again: every row is removed, and the first
+// failure is passed on once the board is settled.
 bool ClearRows(BoardCells& board, Scoring& scoring, FallTimer& timer, SoundCues& sounds) {
     TimerPause pause(timer);
+    FirstFailure failure;
     bool removed = false;
     int row = BoardCells::RowCount;
     while (row != 1) {
         if (IsFull(board, row)) {
             removed = true;
             sounds.Play("line.wav");
-            scoring.AddPoints(PointsPerRow);
+            failure.Attempt([&] { scoring.AddPoints(PointsPerRow); });
             RemoveRow(board, row);
         } else {
             --row;
         }
     }
+    failure.Rethrow();
     return removed;
 }
 

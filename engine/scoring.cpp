@@ -1,5 +1,6 @@
 #include "engine/scoring.h"
 
+#include "engine/first_failure.h"
 #include "platform/fall_timer.h"
 #include "platform/file_names.h"
 #include "platform/picture_slot.h"
@@ -42,18 +43,22 @@ void Scoring::ShowScore() {
     ShowDigits(Score, 999999, digits_.score.data(), 6);
 }
 
+// The interval comes first, so a digit that cannot be shown never leaves the
+// game falling at the speed of another level.
 void Scoring::ShowLevel() {
-    ShowDigits(Level, 99, digits_.level.data(), 2);
     timer_.SetInterval(LevelInterval(Level));
+    ShowDigits(Level, 99, digits_.level.data(), 2);
 }
 
 void Scoring::AddPoints(std::int32_t points) {
     const std::int64_t sum = std::int64_t(Score) + points;
     Score = std::int32_t(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
                                                   std::numeric_limits<std::int32_t>::max()));
-    ShowScore();
     Level = Score / PointsPerLevel + 1;
-    ShowLevel();
+    FirstFailure failure;
+    failure.Attempt([this] { ShowScore(); });
+    failure.Attempt([this] { ShowLevel(); });
+    failure.Rethrow();
 }
 
 } // namespace padanka

@@ -1,5 +1,6 @@
 #include "flow/game_flow.h"
 
+#include "engine/first_failure.h"
 #include "engine/rows.h"
 #include "flow/game_state.h"
 #include "flow/keys.h"
@@ -9,23 +10,10 @@
 #include "platform/text_label.h"
 #include "platform/user_dialogs.h"
 
-#include <exception>
-
 namespace padanka {
 namespace {
 
 constexpr int PointsPerPiece = 5;
-
-// Runs a step and keeps its failure for later, so the steps after it still run.
-template <typename Step> void Attempt(std::exception_ptr& failure, Step step) {
-    try {
-        step();
-    } catch (...) {
-        if (!failure) {
-            failure = std::current_exception();
-        }
-    }
-}
 
 } // namespace
 
@@ -47,20 +35,20 @@ void GameFlow::CasovacTimer() {
 // but the landing still completes: the next piece enters and the timer runs, so
 // the game never stands still.
 void GameFlow::Land() {
-    std::exception_ptr failure;
+    FirstFailure failure;
     bool removed = false;
-    Attempt(failure, [&] { removed = ClearRows(state_.Board, state_.Scores, timer_, sounds_); });
-    if (!removed && !failure) {
+    failure.Attempt([&] { removed = ClearRows(state_.Board, state_.Scores, timer_, sounds_); });
+    if (!removed && !failure.Failed()) {
         sounds_.Play("down.wav");
     }
-    Attempt(failure, [&] { state_.Scores.AddPoints(PointsPerPiece); });
+    failure.Attempt([&] { state_.Scores.AddPoints(PointsPerPiece); });
     state_.Piece.Spawn(state_.NextPiece, state_.Preview, state_.PreviewOn, random_, state_.Board);
     timer_.SetEnabled(true);
-    if (failure) {
+    if (failure.Failed()) {
         if (state_.Piece.GameOver) {
             GameOver();
         }
-        std::rethrow_exception(failure);
+        failure.Rethrow();
     }
 }
 
@@ -68,9 +56,9 @@ void GameFlow::GameOver() {
     sounds_.Play("konec.wav");
     timer_.SetEnabled(false);
     controls_.gameOver.SetCaption(GameOverCaption);
-    // A game started from the pause still reads "F3-Pokračovat"; left so, F3 would
+    // A game started from the pause is still marked paused; left so, F3 would
     // restart the finished game and run its game over, and its high-score entry, again.
-    controls_.pause.SetCaption(PauseCaption);
+    SetPaused(false);
     state_.NextPiece.Erase(state_.Preview);
     controls_.save.SetEnabled(false);
     state_.Board.EmptyAll();
@@ -80,10 +68,10 @@ void GameFlow::GameOver() {
 }
 
 void GameFlow::FormKeyDown(int key) {
-    if (key == KeyF3 && (timer_.Enabled() || controls_.pause.Caption() == ContinueCaption)) {
+    if (key == KeyF3 && (timer_.Enabled() || state_.Paused)) {
         const bool pausing = timer_.Enabled();
         timer_.SetEnabled(!pausing);
-        controls_.pause.SetCaption(pausing ? ContinueCaption : PauseCaption);
+        SetPaused(pausing);
     }
     if (!timer_.Enabled()) {
         return;
@@ -104,6 +92,11 @@ void GameFlow::FormKeyDown(int key) {
     default:
         break;
     }
+}
+
+void GameFlow::SetPaused(bool paused) {
+    state_.Paused = paused;
+    controls_.pause.SetCaption(paused ? ContinueCaption : PauseCaption);
 }
 
 void GameFlow::FormKeyUp(int key) {

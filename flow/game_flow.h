@@ -21,7 +21,7 @@ inline const QString GameOverCaption = QStringLiteral("Konec hry");
 
 // The controls of the main window that a game changes.
 struct FlowControls {
-    TextLabel& pause;    // "F3-Pauza" / "F3-Pokračovat": with the timer, the pause state
+    TextLabel& pause;    // "F3-Pauza" / "F3-Pokračovat": shows the pause state
     TextLabel& gameOver; // "Konec hry" after a game over
     MenuItem& save;      // "Uložit hru": only during a game
 };
@@ -50,6 +50,8 @@ public:
 private:
     void Land();
     void GameOver();
+    // The pause is a fact of the game; the "Pauza" caption only shows it.
+    void SetPaused(bool paused);
 
     GameState& state_;
     FallTimer& timer_;

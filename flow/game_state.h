@@ -23,6 +23,9 @@ struct GameState {
     BoardCells Board;
     PreviewCells Preview;
     bool PreviewOn = false;
+    // Set by F3 in a running game, cleared by F3 again and by a game over. A new
+    // game or an opened one leaves it as it is, so F3 continues that game.
+    bool Paused = false;
     std::int32_t DragX = 0;
     std::int32_t DragY = 0;
     // The high-score place the last finished game earned, 0 for none.

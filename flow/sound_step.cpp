@@ -15,7 +15,7 @@ void SoundStep::CheckAtStartup() {
     try {
         player_.SetFileName(FindNoCase(programDir_, "down.wav"));
         player_.Open();
-    } catch (const PlatformError&) {
+    } catch (...) {
         soundItem_.SetEnabled(false);
         soundItem_.SetChecked(false);
     }
@@ -29,9 +29,18 @@ void SoundStep::Attempt(const std::string& file, const std::function<void()>& st
     try {
         step();
     } catch (const PlatformError& error) {
-        if (reported_.insert(file).second && report_) {
-            report_(error.what());
-        }
+        ReportOnce(file, error.what());
+    } catch (const std::exception& error) {
+        ReportOnce(file,
+                   PlatformError("Nelze přehrát zvuk", programDir_ / file, error.what()).what());
+    } catch (...) {
+        ReportOnce(file, PlatformError("Nelze přehrát zvuk", programDir_ / file).what());
+    }
+}
+
+void SoundStep::ReportOnce(const std::string& file, const std::string& message) {
+    if (reported_.insert(file).second && report_) {
+        report_(message);
     }
 }
 

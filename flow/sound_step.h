@@ -22,7 +22,7 @@ public:
     SoundStep(SoundPlayer& player, const std::filesystem::path& programDir, MenuItem& soundItem,
               Reporter report);
 
-    // Opens "down.wav" once at start-up; when that fails for any reason the
+    // Opens "down.wav" once at start-up; when that fails in any way the
     // sound item is greyed out and unchecked for the whole run, silently.
     void CheckAtStartup();
 
@@ -33,6 +33,7 @@ public:
 private:
     bool SoundOn() const;
     void Attempt(const std::string& file, const std::function<void()>& step);
+    void ReportOnce(const std::string& file, const std::string& message);
 
     SoundPlayer& player_;
     const std::filesystem::path& programDir_;

@@ -25,6 +25,32 @@ Bytes ReadFileStart(const std::filesystem::path& file, std::size_t count) {
     return bytes;
 }
 
+Bytes ReadWholeFile(const std::filesystem::path& file, std::size_t largest) {
+    QFile input(QString::fromStdString(file.string()));
+    if (!input.open(QIODevice::ReadOnly)) {
+        throw PlatformError("Nelze otevřít soubor", file, input.errorString().toStdString());
+    }
+    if (input.size() > qint64(largest)) {
+        throw PlatformError("Soubor je příliš velký", file,
+                            "má " + std::to_string(input.size()) + " bajtů, nejvýše smí mít " +
+                                std::to_string(largest));
+    }
+    Bytes bytes(std::size_t(input.size()));
+    const qint64 read = input.read(reinterpret_cast<char*>(bytes.data()), qint64(bytes.size()));
+    if (read < 0) {
+        throw PlatformError("Nelze číst soubor", file, input.errorString().toStdString());
+    }
+    bytes.resize(std::size_t(read));
+    return bytes;
+}
+
+void CheckWritable(const std::filesystem::path& file) {
+    QFile output(QString::fromStdString(file.string()));
+    if (!output.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        throw PlatformError("Nelze zapsat soubor", file, output.errorString().toStdString());
+    }
+}
+
 void WriteFileAtomically(const std::filesystem::path& file, const Bytes& bytes) {
     QSaveFile output(QString::fromStdString(file.string()));
     if (!output.open(QIODevice::WriteOnly)) {

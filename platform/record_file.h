@@ -12,6 +12,14 @@ using Bytes = std::vector<std::uint8_t>;
 // when it cannot be opened or is shorter.
 Bytes ReadFileStart(const std::filesystem::path& file, std::size_t count);
 
+// Reads the whole file; throws PlatformError naming the file when it cannot be
+// opened or read, or is larger than largest bytes.
+Bytes ReadWholeFile(const std::filesystem::path& file, std::size_t largest);
+
+// Throws PlatformError naming the file when it is missing or cannot be opened
+// for writing; changes nothing.
+void CheckWritable(const std::filesystem::path& file);
+
 // Replaces the file's content in one step: the bytes go to a temporary file that
 // is renamed over the file, so a failure leaves the old content untouched.
 void WriteFileAtomically(const std::filesystem::path& file, const Bytes& bytes);

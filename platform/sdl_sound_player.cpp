@@ -27,6 +27,9 @@ void SdlSoundPlayer::OpenDevice() {
         return;
     }
     if (!audioStarted_) {
+        // SDL would take SIGTERM and SIGINT for a quit event that nothing reads,
+        // and the game could then not be ended by kill, logout or Ctrl+C.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             throw PlatformError(OpenFailure, file_,
                                 std::string("zvukové zařízení chybí: ") + SDL_GetError());

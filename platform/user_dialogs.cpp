@@ -38,6 +38,8 @@ bool QtUserDialogs::ConfirmWarning(QWidget* parent, const QString& caption, cons
 void QtUserDialogs::ReportError(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
                     parent);
+    // The text names files, and a file name is never markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

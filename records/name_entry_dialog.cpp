@@ -77,13 +77,16 @@ void TForm6::FormShow() {
     rank_->setText(QString::number(earnedRank_));
 }
 
+// The dialog stays open with the name typed until the name is in the file, so
+// a failed write can be tried again once the player has put the file right.
 void TForm6::Button1Click() {
-    hide();
     try {
         EnterTopName(programDir_, name_->text(), earnedScore_);
-    } catch (const PlatformError& error) {
-        dialogs_.ReportError(parentWidget(), QString::fromStdString(error.what()));
+    } catch (const std::exception& error) {
+        dialogs_.ReportError(this, QString::fromStdString(error.what()));
+        return;
     }
+    hide();
 }
 
 void TForm6::showEvent(QShowEvent* event) {

@@ -25,8 +25,9 @@ public:
     void FormShow();
 
     // Enters the typed name with the earned score at the place that score earns
-    // in the table as it stands now (none, if it no longer earns one); hides the
-    // dialog either way and reports a file that cannot be read or written.
+    // in the table as it stands now (none, if it no longer earns one) and hides
+    // the dialog; a file that cannot be read or written is reported and the
+    // dialog stays open with the name.
     void Button1Click();
 
 protected:

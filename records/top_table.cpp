@@ -65,6 +65,34 @@ std::optional<std::string> FindDamage(const TopTable& table) {
     return std::nullopt;
 }
 
+TopTable DecodeTable(std::span<const std::uint8_t> bytes, const std::filesystem::path& file) {
+    if (bytes.size() < TopTableSize) {
+        throw PlatformError("Soubor je příliš krátký", file,
+                            "má " + std::to_string(bytes.size()) + " bajtů, očekáváno " +
+                                std::to_string(TopTableSize));
+    }
+    TopTable table;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = DecodeEntry(bytes.subspan(i * TopEntrySize).first<TopEntrySize>());
+    }
+    if (const std::optional<std::string> damage = FindDamage(table)) {
+        throw PlatformError("Poškozená tabulka nejlepších", file, *damage);
+    }
+    return table;
+}
+
+// Only the ten records change; whatever follows them in the file stays.
+void EncodeTable(const TopTable& table, Bytes& bytes) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EncodeEntry(table[i], std::span(bytes).subspan(i * TopEntrySize).first<TopEntrySize>());
+    }
+}
+
+// The game never shortens the table, so an insertion carries every byte of it.
+Bytes ReadWholeTableFile(const std::filesystem::path& file) {
+    return ReadWholeFile(file, LargestTopTableFile);
+}
+
 } // namespace
 
 QString TopEntryName(const TTopEntry& entry) {
@@ -93,34 +121,29 @@ std::filesystem::path TopTablePath(const std::filesystem::path& programDir) {
 }
 
 TopTable ReadTopTable(const std::filesystem::path& file) {
-    const Bytes bytes = ReadFileStart(file, TopTableSize);
-    TopTable table;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        table[i] = DecodeEntry(std::span<const std::uint8_t, TopEntrySize>(
-            bytes.data() + i * TopEntrySize, TopEntrySize));
-    }
-    if (const std::optional<std::string> damage = FindDamage(table)) {
-        throw PlatformError("Poškozená tabulka nejlepších", file, *damage);
-    }
-    return table;
+    return DecodeTable(ReadFileStart(file, TopTableSize), file);
+}
+
+TopTable ReadTopTableForUpdate(const std::filesystem::path& file) {
+    CheckWritable(file);
+    return DecodeTable(ReadWholeTableFile(file), file);
 }
 
 void WriteTopTable(const std::filesystem::path& file, const TopTable& table) {
     Bytes bytes(TopTableSize);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        EncodeEntry(table[i], std::span<std::uint8_t, TopEntrySize>(bytes.data() + i * TopEntrySize,
-                                                                    TopEntrySize));
-    }
+    EncodeTable(table, bytes);
     WriteFileAtomically(file, bytes);
 }
 
 int EnterTopName(const std::filesystem::path& programDir, const QString& name, std::int32_t score) {
     const std::filesystem::path file = TopTablePath(programDir);
-    TopTable table = ReadTopTable(file);
+    Bytes bytes = ReadWholeTableFile(file);
+    TopTable table = DecodeTable(bytes, file);
     const int rank = FindEarnedRank(table, score);
     if (rank != 0) {
         InsertTopEntry(table, rank, EncodeTopName(name), score);
-        WriteTopTable(file, table);
+        EncodeTable(table, bytes);
+        WriteFileAtomically(file, bytes);
     }
     return rank;
 }

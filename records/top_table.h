@@ -14,6 +14,8 @@ namespace padanka {
 inline constexpr int TopPlaces = 10;
 inline constexpr std::size_t TopEntrySize = 28;
 inline constexpr std::size_t TopTableSize = TopEntrySize * TopPlaces;
+// Bytes after the ten records are kept, but a file this large is no table.
+inline constexpr std::size_t LargestTopTableFile = 1024 * 1024;
 
 // One place of the high-score table. Only the first NameLength name bytes
 // count; the rest of them and the padding carry nothing and are kept as found.
@@ -48,12 +50,19 @@ std::filesystem::path TopTablePath(const std::filesystem::path& programDir);
 // rank bytes other than 1 to 10 in order).
 TopTable ReadTopTable(const std::filesystem::path& file);
 
-// Replaces the whole file in one step: a failure leaves the old table intact.
+// The table as an insertion will find it: fails like ReadTopTable, and also
+// when the file cannot be written or is larger than LargestTopTableFile, so a
+// game over can tell before it asks for a name that could not be kept.
+TopTable ReadTopTableForUpdate(const std::filesystem::path& file);
+
+// Writes a table of exactly ten records in one step: a failure leaves the old
+// file intact.
 void WriteTopTable(const std::filesystem::path& file, const TopTable& table);
 
 // The name entry's OK: reads the table as it stands now, and when score earns a
-// place there, enters the name at that place and writes the table. Answers the
-// place used, or 0 when the table was left unchanged.
+// place there, enters the name at that place and writes the table back whole,
+// with any bytes after the ten records, in one step. Answers the place used,
+// or 0 when the table was left unchanged.
 int EnterTopName(const std::filesystem::path& programDir, const QString& name, std::int32_t score);
 
 } // namespace padanka

@@ -35,6 +35,8 @@ QFont HeadingFont() {
 QLabel* MakeLabel(QWidget* parent, int number, int x, int y, bool firstPlace) {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("Label%1").arg(number));
+    // Names are shown as typed: "<b>Jo</b>" is a name, not markup.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(LineFont());
     if (firstPlace) {
         QPalette palette = label->palette();

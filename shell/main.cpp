@@ -2,6 +2,7 @@
 #include "platform/qt_timer_clock.h"
 #include "platform/random_source.h"
 #include "platform/sdl_sound_player.h"
+#include "platform/termination_signals.h"
 #include "platform/user_dialogs.h"
 #include "shell/fonts.h"
 #include "shell/program.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     try {
         padanka::Program program(services);
         program.Form1().onClosed = [] { QCoreApplication::quit(); };
+        // kill, logout and Ctrl+C end the program as closing its window does.
+        const padanka::TerminationSignals termination([&program] { program.Form1().close(); });
         program.Form1().show();
         program.Form1().activateWindow();
         return QApplication::exec();

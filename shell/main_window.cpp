@@ -36,7 +36,8 @@ QRect BoardCellRect(int column, int row) {
 TForm1::TForm1(const ShellServices& services)
     : Surface(nullptr, Qt::Window | Qt::FramelessWindowHint), services_(services),
       settings_(QStringLiteral("Vorlak"), QStringLiteral("P2000")), casovac_(services.clock) {
-    setWindowTitle(QStringLiteral("Padanka"));
+    // Window lists and taskbars on Linux show the window title, not an application title.
+    setWindowTitle(QStringLiteral("Padanka 2000"));
     setFixedSize(ClientWidth, ClientHeight);
     setFocusPolicy(Qt::StrongFocus);
     QPalette black = palette();
@@ -61,8 +62,10 @@ TForm1::TForm1(const ShellServices& services)
 
     const SkinSettingResult skin = ReadSkinSetting(settings_, state_->ProgramDir);
     state_->SkinDir = skin.skinDir;
-    if (!skin.writeFailure.empty()) {
-        Report(QString::fromStdString(skin.writeFailure));
+    for (const std::string& failure : {skin.skinFailure, skin.writeFailure}) {
+        if (!failure.empty()) {
+            Report(QString::fromStdString(failure));
+        }
     }
     LoadSkinPictures();
     CreateBoardCells();

@@ -38,7 +38,7 @@ Program::~Program() {
 void Program::FindEarnedRank() {
     GameState& state = form1_->State();
     state.EarnedRank = 0;
-    const TopTable table = ReadTopTable(TopTablePath(state.ProgramDir));
+    const TopTable table = ReadTopTableForUpdate(TopTablePath(state.ProgramDir));
     state.EarnedRank = padanka::FindEarnedRank(table, state.Scores.Score);
     if (state.EarnedRank != 0) {
         form6_->ShowForPlace(state.EarnedRank, state.Scores.Score);

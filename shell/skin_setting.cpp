@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/file_names.h"
 #include "platform/settings_store.h"
+#include "shell/skin_files.h"
 
 namespace padanka {
 namespace {
@@ -26,17 +27,31 @@ void WriteSkinSetting(SettingsStore& settings, const std::filesystem::path& skin
 SkinSettingResult ReadSkinSetting(SettingsStore& settings,
                                   const std::filesystem::path& programDir) {
     SkinSettingResult result;
-    QString value = settings.ReadString(SkinSettingName);
-    if (!settings.Contains(SkinSettingName) || !NamesASkin(value)) {
-        result.skinDir = DefaultSkinDir(programDir);
-        value = QString::fromStdString(result.skinDir.string());
+    const QString value = settings.ReadString(SkinSettingName);
+    bool useDefault = !settings.Contains(SkinSettingName) || !NamesASkin(value);
+    if (!useDefault) {
+        // A skin that lacks a picture would end every start, or fail mid-game
+        // at the first digit that needs it: the default skin takes its place.
         try {
-            WriteSkinSetting(settings, result.skinDir);
+            CheckSkinFolder(AsFolder(value.toStdString()));
         } catch (const PlatformError& error) {
-            result.writeFailure = error.what();
+            result.skinFailure = std::string("Uložený skin nelze použít, hra použije výchozí skin "
+                                             "SpacePadanka 2001. ") +
+                                 error.what();
+            useDefault = true;
         }
     }
-    result.skinDir = AsFolder(value.toStdString());
+    if (!useDefault) {
+        result.skinDir = AsFolder(value.toStdString());
+        return result;
+    }
+    result.skinDir = DefaultSkinDir(programDir);
+    CheckSkinFolder(result.skinDir);
+    try {
+        WriteSkinSetting(settings, result.skinDir);
+    } catch (const PlatformError& error) {
+        result.writeFailure = error.what();
+    }
     return result;
 }
 

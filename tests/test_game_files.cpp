@@ -2,6 +2,7 @@
 #include "records/top_table.h"
 #include "support/board_fixture.h"
 #include "support/game_fixture.h"
+#include "support/unprivileged.h"
 
 #include "platform/file_names.h"
 
@@ -189,6 +190,24 @@ TEST_F(GameFilesTest, AMissingHighScoreFileStillEndsTheGameAndLetsTheNextOneStar
     EXPECT_EQ(dialogs.errors.size(), 1) << "reported once";
     NewGame({Square, 0});
     EXPECT_TRUE(Timer().Enabled());
+}
+
+TEST_F(GameFilesTest, AReadOnlyTableIsReportedAtGameOverAndNoNameIsAskedAsUnprivilegedUser) {
+    PADANKA_SKIP_WHEN_ROOT();
+    const std::filesystem::path table = folder->Path() / "Top10.sco";
+    std::filesystem::permissions(table, std::filesystem::perms::owner_read);
+    NewGame({Square, 0, Square, 0});
+    State().Scores.AddPoints(395);
+    State().Board.Show(4, 3);
+    random.Push({Line, 0});
+    Tick();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().contains("Top10.sco"));
+    EXPECT_FALSE(program->Form6().isVisible()) << "no name is asked that could not be kept";
+    EXPECT_EQ(Form().Panel1().Caption(), "Konec hry");
+    NewGame({Square, 0});
+    EXPECT_TRUE(Timer().Enabled());
+    EXPECT_EQ(dialogs.errors.size(), 1) << "reported once";
 }
 
 TEST_F(GameFilesTest, Top10ShowsTheTable) {

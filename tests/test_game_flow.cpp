@@ -56,6 +56,22 @@ TEST_F(GameFlowTest, PauseStopsTheTimerAndTheKeysUntilF3Again) {
     EXPECT_EQ(Timer().Interval(), 500u);
 }
 
+TEST_F(GameFlowTest, ThePauseIsTheGamesOwnStateNotTheLabelsText) {
+    Form().Pauza().SetCaption(QStringLiteral("F3-Pokračovat"));
+    PressKey(Qt::Key_F3);
+    EXPECT_FALSE(Timer().Enabled()) << "no game runs, whatever the label says";
+
+    NewGame({Square, 0, Line, 0});
+    PressKey(Qt::Key_F3);
+    EXPECT_TRUE(State().Paused);
+    EXPECT_EQ(Caption(), "F3-Pokračovat");
+    Form().Pauza().SetCaption(QStringLiteral("F3-Pauza"));
+    PressKey(Qt::Key_F3);
+    EXPECT_TRUE(Timer().Enabled()) << "the paused game continues, whatever the label says";
+    EXPECT_FALSE(State().Paused);
+    EXPECT_EQ(Caption(), "F3-Pauza");
+}
+
 TEST_F(GameFlowTest, AutoRepeatedReleasesDoNotEndTheSoftDrop) {
     NewGame({Square, 0, Line, 0});
     PressKey(Qt::Key_Down);
@@ -157,7 +173,7 @@ TEST_F(GameFlowTest, LandingWithoutRowsPlaysDownAndScoresFive) {
     EXPECT_TRUE(Timer().Enabled());
 }
 
-TEST_F(GameFlowTest, LandingThatFillsThreeRowsScoresRowsBeforeThePiece) {
+TEST_F(GameFlowTest, LandingThatFillsThreeRowsScoresEachRowAndThePiece) {
     NewGame({Line, 1, Square, 0});
     for (int row : {18, 19, 20}) {
         for (int column = 1; column <= 10; ++column) {
@@ -180,7 +196,8 @@ TEST_F(GameFlowTest, LandingThatFillsThreeRowsScoresRowsBeforeThePiece) {
 
 TEST_F(GameFlowTest, BlockedEntryEndsTheGameInTheSameTick) {
     NewGame({Square, 0, Square, 0});
-    Form().Prew().SetChecked(true);
+    Choose(QStringLiteral("Preview"));
+    ASSERT_FALSE(Occupied(State().Preview).empty()) << "the next piece is shown";
     State().Board.Show(4, 3);
     random.Push({Line, 0});
     Tick();
@@ -248,8 +265,24 @@ TEST_F(GameFlowTest, SoundOffIsSilentAndSoundFailuresAreReportedOncePerFile) {
     EXPECT_FALSE(Form().Zvuk1().Checked());
     player.calls.clear();
     PressKey(Qt::Key_Up);
-    NewGame({});
-    EXPECT_TRUE(player.calls.empty());
+    dialogs.warningAnswers = {true};
+    NewGame({Square, 0, Line, 0});
+    EXPECT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_EQ(State().NextPiece.Kind, 7) << "the new game has started";
+    EXPECT_TRUE(player.calls.empty()) << "not even start.wav";
+}
+
+TEST_F(GameFlowTest, ASoundFailingOfAnyKindIsReportedOnceAndTheEventGoesOn) {
+    player.exhausting = {"rotace.wav"};
+    NewGame({Line, 0, Line, 0});
+    Tick();
+    PressKey(Qt::Key_Up);
+    PressKey(Qt::Key_Up);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().contains("rotace.wav"))
+        << dialogs.errors.front().toStdString();
+    EXPECT_EQ(State().Piece.Orientation, 3) << "the piece turns without its sound";
+    EXPECT_TRUE(Timer().Enabled());
 }
 
 TEST_F(GameFlowTest, AFailureInATickNeverFreezesTheGame) {
@@ -265,6 +298,33 @@ TEST_F(GameFlowTest, AFailureInATickNeverFreezesTheGame) {
     EXPECT_TRUE(Timer().Enabled());
     EXPECT_EQ(State().Piece.Kind, 7) << "the next piece has entered";
     EXPECT_EQ(State().Scores.Score, 5);
+}
+
+TEST_F(GameFlowTest, ADigitThatFailsWhileRowsClearNeverScoresARowTwice) {
+    NewGame({Square, 0, Square, 0});
+    std::filesystem::remove(folder->DefaultSkin() / "1.bmp");
+    for (int row : {19, 20}) {
+        for (int column = 1; column <= 10; ++column) {
+            if (column != 4 && column != 5) {
+                State().Board.Show(column, row);
+            }
+        }
+    }
+    random.Push({Line, 0, Line, 0});
+    while (State().Scores.Score == 0 && !State().Piece.GameOver) {
+        Tick();
+    }
+    ASSERT_EQ(dialogs.errors.size(), 1) << "one report for the landing";
+    EXPECT_TRUE(dialogs.errors.front().contains("1.bmp"));
+    EXPECT_EQ(State().Scores.Score, 205);
+    EXPECT_EQ(Occupied(State().Board), (CellSet{{4, 1}, {5, 1}, {4, 2}, {5, 2}}))
+        << "both rows are gone; only the new piece stands at the top";
+    EXPECT_TRUE(Timer().Enabled());
+
+    while (State().Scores.Score == 205 && !State().Piece.GameOver) {
+        Tick();
+    }
+    EXPECT_EQ(State().Scores.Score, 210) << "the next landing scores only its piece";
 }
 
 } // namespace

@@ -27,9 +27,32 @@ protected:
     }
 };
 
+// Fires the fall timer's clock whenever the watched window is hidden or shown,
+// and counts the ticks that then reached the game.
+class TickProbe final : public QObject {
+public:
+    TickProbe(ManualClock& clock, const GameState& state) : clock_(clock), state_(state) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Show) {
+            ++stepsSeen;
+            const int row = state_.Piece.Row;
+            clock_.Fire();
+            ticks += state_.Piece.Row != row ? 1 : 0;
+        }
+        return false;
+    }
+    int stepsSeen = 0;
+    int ticks = 0;
+
+private:
+    ManualClock& clock_;
+    const GameState& state_;
+};
+
 TEST_F(MainWindowTest, WindowIsBorderlessAndItsControlsStandAtTheirPlaces) {
     EXPECT_EQ(Form().size(), QSize(335, 473));
     EXPECT_TRUE(Form().windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(Form().windowTitle(), "Padanka 2000") << "what the taskbar shows";
     EXPECT_EQ(Form().Pauza().Geometry(), QRect(226, 420, 45, 13));
     EXPECT_EQ(Form().Volby().Geometry(), QRect(220, 381, 80, 25));
     EXPECT_EQ(Form().About().Geometry(), QRect(280, 5, 16, 16));
@@ -70,6 +93,29 @@ TEST_F(MainWindowTest, BackgroundKeyColourShowsThePauseLabelAndCellsLieOnTop) {
         }
     }
     EXPECT_TRUE(pauseTextSeen);
+}
+
+TEST_F(MainWindowTest, FirstAndLastBoardCellsAreDrawnAtTheirPixels) {
+    State().Board.Show(1, 1);
+    State().Board.Show(10, 20);
+    const QImage shot = Form().grab().toImage();
+    const QColor cube(200, 100, 0);
+    struct Corner {
+        const char* what;
+        QPoint inside;
+        QPoint outside;
+    };
+    const Corner corners[] = {
+        {"(1,1) top left", {7, 45}, {6, 44}},
+        {"(1,1) bottom right", {26, 64}, {27, 65}},
+        {"(10,20) top left", {187, 425}, {186, 424}},
+        {"(10,20) bottom right", {206, 444}, {207, 445}},
+    };
+    for (const Corner& corner : corners) {
+        SCOPED_TRACE(corner.what);
+        EXPECT_EQ(QColor(shot.pixel(corner.inside)), cube);
+        EXPECT_NE(QColor(shot.pixel(corner.outside)), cube);
+    }
 }
 
 TEST_F(MainWindowTest, OnlyAPlainLeftPressOnTheBackgroundStartsADrag) {
@@ -113,14 +159,23 @@ TEST_F(MainWindowTest, DraggingMovesTheWindowAndThePreviewStaysGluedToIt) {
     EXPECT_EQ(preview.size(), QSize(90, 90));
 
     NewGame({6, 0, 0, 0});
-    bool tickedDuringMove = false;
+    // Each drag step hides the preview and shows it again; a tick fired while
+    // that happens must find the fall held.
+    TickProbe probe(clock, State());
+    preview.installEventFilter(&probe);
     Press({100, 30});
     const QPoint start = Form().pos();
-    DragTo({140, 50});
-    EXPECT_EQ(Form().pos(), start + QPoint(40, 20));
-    EXPECT_EQ(preview.pos(), Form().pos() + QPoint(335, 73));
-    EXPECT_TRUE(Timer().Enabled()) << "the fall pauses only while a move is handled";
-    EXPECT_FALSE(tickedDuringMove);
+    for (int step = 1; step <= 4; ++step) {
+        // The press point stays under the pointer, so the window follows it.
+        DragTo(start + QPoint(100 + 10 * step, 30 + 5 * step) - Form().pos());
+        EXPECT_EQ(Form().pos(), start + QPoint(10 * step, 5 * step));
+        EXPECT_EQ(preview.pos(), Form().pos() + QPoint(335, 73));
+        EXPECT_TRUE(Timer().Enabled()) << "the fall pauses only while a move is handled";
+    }
+    preview.removeEventFilter(&probe);
+    EXPECT_EQ(probe.stepsSeen, 8) << "each step hides and shows the preview";
+    EXPECT_EQ(probe.ticks, 0);
+    EXPECT_EQ(State().Piece.Row, 1) << "the piece has not fallen during the drag";
     Release({140, 50});
     EXPECT_EQ(State().DragX, 0);
 }
@@ -142,16 +197,20 @@ TEST_F(MainWindowTest, PreviewShowsTheNextPieceOnlyWhileItIsOn) {
 }
 
 TEST_F(MainWindowTest, SmallButtonsShowTheAboutBoxAndQuit) {
+    NewGame({6, 0, 0, 0});
     const QPoint about = Form().About().Geometry().center();
     Press(about);
     Release(about);
     EXPECT_TRUE(program->AboutBox().isVisible());
-    EXPECT_FALSE(Timer().Enabled());
+    EXPECT_TRUE(Timer().Enabled()) << "the game goes on behind the about box";
+    Tick();
+    EXPECT_EQ(State().Piece.Row, 2);
     const QPoint ok = program->AboutBox().MTranBtn1().Geometry().center();
     SendMouse(program->AboutBox(), QEvent::MouseButtonPress, ok, Qt::LeftButton, Qt::LeftButton);
     SendMouse(program->AboutBox(), QEvent::MouseButtonRelease, ok, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(program->AboutBox().isVisible());
 
+    PressKey(Qt::Key_F3);
     const QPoint close = Form().Koncos().Geometry().center();
     Press(close);
     Release(close);

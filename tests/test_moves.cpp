@@ -1,8 +1,11 @@
 #include "engine/piece.h"
+#include "engine/shapes.h"
 #include "support/board_fixture.h"
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace padanka::testing {
 namespace {
@@ -186,6 +189,78 @@ TEST(Moves, APieceOffTheBoardNeverMovesFurtherOff) {
     Play badKind(9, 1, 4, 4);
     EXPECT_FALSE(badKind.Down());
     EXPECT_TRUE(Occupied(above.grids.board).empty());
+}
+
+// Where the anchor goes when each kind turns out of each orientation: the line
+// and the T turn about a cell of their own, the others inside their rectangle.
+struct AnchorShift {
+    int column, row;
+};
+constexpr AnchorShift TurnAnchorShifts[6][4] = {
+    {{1, -1}, {-1, 1}, {1, -1}, {-1, 1}}, // line
+    {{1, -1}, {0, 1}, {0, 0}, {-1, 0}},   // T
+    {{0, 0}, {0, 0}, {0, 0}, {0, 0}},     // Z
+    {{0, 0}, {0, 0}, {0, 0}, {0, 0}},     // S
+    {{0, 0}, {0, 0}, {0, 0}, {0, 0}},     // L
+    {{0, 0}, {0, 0}, {0, 0}, {0, 0}},     // J
+};
+
+CellSet CellsOf(int kind, int orientation, int column, int row) {
+    CellSet cells;
+    for (const CellOffset& cell : FindShape(kind, orientation)->cells) {
+        cells.insert({column + cell.column, row + cell.row});
+    }
+    return cells;
+}
+
+bool OnTheBoard(const CellSet& cells) {
+    return std::ranges::all_of(cells, [](const auto& cell) {
+        return cell.first >= 1 && cell.first <= 10 && cell.second >= 1 && cell.second <= 20;
+    });
+}
+
+// On an empty board, a turn is refused at an edge exactly when the turned piece
+// would leave the board (and for the T pointing up, one row above the floor as
+// well); otherwise the piece stands on the turned shape's cells at its new anchor.
+TEST(Moves, EveryTurnAtEveryPlaceIsRefusedExactlyWhereThePieceWouldLeaveTheBoard) {
+    int turnsMade = 0;
+    int turnsRefused = 0;
+    for (int kind = 1; kind <= 6; ++kind) {
+        for (int orientation = 1; orientation <= 4; ++orientation) {
+            const Shape& shape = *FindShape(kind, orientation);
+            const int turned = orientation == 1 ? 4 : orientation - 1;
+            const AnchorShift shift = TurnAnchorShifts[kind - 1][orientation - 1];
+            for (int column = 1; column + shape.right <= 10; ++column) {
+                for (int row = 1; row + shape.bottom <= 20; ++row) {
+                    SCOPED_TRACE(::testing::Message() << "kind " << kind << " from " << orientation
+                                                      << " at (" << column << ", " << row << ")");
+                    Play play(kind, orientation, column, row);
+                    const CellSet before = Occupied(play.grids.board);
+                    const int newColumn = column + shift.column;
+                    const int newRow = row + shift.row;
+                    const CellSet after = CellsOf(kind, turned, newColumn, newRow);
+                    const bool tPointingUpAboveTheFloor =
+                        kind == 2 && orientation == 3 && row + shape.bottom >= 19;
+                    const bool refused = !OnTheBoard(after) || tPointingUpAboveTheFloor;
+
+                    EXPECT_TRUE(play.Turn());
+                    if (refused) {
+                        ++turnsRefused;
+                        EXPECT_EQ(Occupied(play.grids.board), before);
+                        EXPECT_EQ(play.Anchor(), std::make_pair(column, row));
+                        EXPECT_EQ(play.piece.Orientation, orientation);
+                    } else {
+                        ++turnsMade;
+                        EXPECT_EQ(Occupied(play.grids.board), after);
+                        EXPECT_EQ(play.Anchor(), std::make_pair(newColumn, newRow));
+                        EXPECT_EQ(play.piece.Orientation, turned);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(turnsMade, 0);
+    EXPECT_GT(turnsRefused, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "records/top_table.h"
 #include "records/top_table_dialog.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,15 +30,16 @@ public:
     std::vector<QString> errors;
 };
 
-// A program folder whose table holds "Hráč 1" to "Hráč 10" with scores 1000
-// down to 100, the last one negative.
+// A program folder whose table holds "Hráč 1" to "Hráč 10" (or the names
+// given) with scores 1000 down to 100, the last one negative.
 struct ProgramFolder {
-    ProgramFolder() {
+    explicit ProgramFolder(const QStringList& names = {}) {
         TopTable table;
         for (int place = 1; place <= TopPlaces; ++place) {
             TTopEntry& entry = table[place - 1];
             entry.Rank = std::uint8_t(place);
-            const Bytes name = EncodeTopName(QStringLiteral("Hráč %1").arg(place));
+            const Bytes name = EncodeTopName(
+                place <= names.size() ? names[place - 1] : QStringLiteral("Hráč %1").arg(place));
             entry.NameLength = std::uint8_t(name.size());
             std::copy(name.begin(), name.end(), entry.Name.begin());
             entry.Score = place == TopPlaces ? -5 : 1100 - 100 * place;
@@ -93,6 +95,22 @@ TEST(TopTableDialog, ShowsEachPlaceInItsLabelsWithPlaceOneInRed) {
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
+TEST(TopTableDialog, NamesAreShownAsTypedNeverAsMarkup) {
+    const QStringList names{QStringLiteral("<b>Jo</b>"), QStringLiteral("Tom &lt;3"),
+                            QStringLiteral("<i>x")};
+    ProgramFolder program(names);
+    RecordingDialogs dialogs;
+    TForm5 form(program.folder.Path(), dialogs);
+    form.show();
+    for (int place = 1; place <= names.size(); ++place) {
+        SCOPED_TRACE(place);
+        QLabel& label = LabelOf(form, TopPlaces + place);
+        EXPECT_EQ(label.text(), names[place - 1]);
+        EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(names[place - 1]))
+            << "every character of the name takes its place on the line";
+    }
+}
+
 TEST(TopTableDialog, UnreadableFileIsReportedAndTheLabelsStay) {
     ProgramFolder program;
     RecordingDialogs dialogs;
@@ -140,7 +158,7 @@ TEST(NameEntryDialog, ShowsTheRankAndOkEntersTheTypedName) {
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
-TEST(NameEntryDialog, CloseBoxEntersNothingAndAFailureIsReported) {
+TEST(NameEntryDialog, CloseBoxEntersNothing) {
     ProgramFolder program;
     RecordingDialogs dialogs;
     TForm6 form(program.folder.Path(), dialogs);
@@ -149,14 +167,55 @@ TEST(NameEntryDialog, CloseBoxEntersNothingAndAFailureIsReported) {
     form.close();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(program.Read(), before);
+}
+
+TEST(NameEntryDialog, AFailedWriteKeepsTheDialogOpenWithTheNameForAnotherOk) {
+    ProgramFolder program;
+    RecordingDialogs dialogs;
+    TForm6 form(program.folder.Path(), dialogs);
+    const Bytes table = program.Read();
+    form.ShowForPlace(1, 5000);
+    form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Věra"));
+    auto* ok = form.findChild<QPushButton*>(QStringLiteral("Button1"));
 
     std::filesystem::remove(program.file);
-    form.ShowForPlace(1, 5000);
-    form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-    EXPECT_FALSE(form.isVisible());
+    ok->click();
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Top10.sco")));
-    EXPECT_FALSE(std::filesystem::exists(program.file));
+    EXPECT_FALSE(std::filesystem::exists(program.file)) << "never created";
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), "Věra");
+
+    std::ofstream(program.file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(table.data()), std::streamsize(table.size()));
+    ok->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(TopEntryName(ReadTopTable(program.file)[0]), "Věra");
+}
+
+TEST(NameEntryDialog, AReadOnlyTableKeepsTheNameUntilItCanBeWrittenAsUnprivilegedUser) {
+    PADANKA_SKIP_WHEN_ROOT();
+    ProgramFolder program;
+    RecordingDialogs dialogs;
+    TForm6 form(program.folder.Path(), dialogs);
+    const Bytes table = program.Read();
+    form.ShowForPlace(1, 5000);
+    form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Věra"));
+    auto* ok = form.findChild<QPushButton*>(QStringLiteral("Button1"));
+
+    std::filesystem::permissions(program.file, std::filesystem::perms::owner_read);
+    ok->click();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Top10.sco")));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(program.Read(), table);
+
+    std::filesystem::permissions(program.file, std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::owner_write);
+    ok->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(TopEntryName(ReadTopTable(program.file)[0]), "Věra");
 }
 
 } // namespace

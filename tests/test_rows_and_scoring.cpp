@@ -1,5 +1,6 @@
 #include "engine/rows.h"
 #include "engine/scoring.h"
+#include "platform/error.h"
 #include "platform/picture_control.h"
 #include "platform/surface.h"
 #include "support/board_fixture.h"
@@ -152,15 +153,84 @@ TEST(ClearRows, RemovesFullRowsFromTheBottomUp) {
     }
 }
 
-TEST(ClearRows, PointsOfARowComeBeforeItsRowsMove) {
+// Records, each time the hundreds digit is shown, how many of the bottom two
+// rows are still full: the points of a row must come before its rows move.
+class RowWatchingDigit final : public PictureSlot {
+public:
+    explicit RowWatchingDigit(const BoardCells& board) : board_(board) {}
+    void LoadPicture(const std::filesystem::path&) override {
+        int full = 0;
+        for (int row : {19, 20}) {
+            bool rowFull = true;
+            for (int column = 1; column <= BoardCells::ColumnCount; ++column) {
+                rowFull = rowFull && board_.IsOccupied(column, row);
+            }
+            full += rowFull ? 1 : 0;
+        }
+        fullRowsWhenShown.push_back(full);
+    }
+    std::vector<int> fullRowsWhenShown;
+
+private:
+    const BoardCells& board_;
+};
+
+TEST(ClearRows, PointsOfEachRowAreShownBeforeItsRowsMove) {
+    Grids grids;
+    FillRow(grids.board, 19);
+    FillRow(grids.board, 20);
+    ScoreDisplay display;
+    RowWatchingDigit hundreds(grids.board);
+    DigitControls digits;
+    for (int i = 0; i < 6; ++i) {
+        digits.score[i] = display.controls[i].get();
+    }
+    digits.score[2] = &hundreds;
+    digits.level = {display.controls[6].get(), display.controls[7].get()};
+    Scoring scoring(digits, display.timer, display.skinDir);
+    RecordingCues cues;
+
+    ClearRows(grids.board, scoring, display.timer, cues);
+
+    EXPECT_EQ(hundreds.fullRowsWhenShown, (std::vector<int>{2, 1}));
+}
+
+TEST(ClearRows, LevelAndIntervalChangeBetweenTwoRowsOfOneLanding) {
     ScoreDisplay display;
     display.scoring->Score = 9900;
+    display.scoring->Level = 1;
+    display.scoring->ShowLevel();
     Grids grids;
     RecordingCues cues;
+    FillRow(grids.board, 19);
     FillRow(grids.board, 20);
+    std::vector<std::pair<std::int32_t, unsigned>> levelAtEachRow;
+    cues.onPlay = [&] {
+        levelAtEachRow.push_back({display.scoring->Level, display.timer.Interval()});
+    };
     ClearRows(grids.board, *display.scoring, display.timer, cues);
+    EXPECT_EQ(levelAtEachRow, (std::vector<std::pair<std::int32_t, unsigned>>{{1, 500}, {2, 450}}));
     EXPECT_EQ(display.scoring->Level, 2);
     EXPECT_EQ(display.timer.Interval(), 450u);
+}
+
+TEST(ClearRows, ADigitThatCannotBeShownStillRemovesEveryRowOnce) {
+    ScoreDisplay display;
+    std::filesystem::remove(display.skinDir / "1.bmp");
+    Grids grids;
+    RecordingCues cues;
+    FillRow(grids.board, 19);
+    FillRow(grids.board, 20);
+    grids.board.Show(3, 18);
+    display.timer.SetEnabled(true);
+
+    EXPECT_THROW(ClearRows(grids.board, *display.scoring, display.timer, cues), PlatformError);
+
+    EXPECT_EQ(Occupied(grids.board), (CellSet{{3, 20}}));
+    EXPECT_EQ(display.scoring->Score, 200);
+    EXPECT_EQ(display.scoring->Level, 1);
+    EXPECT_EQ(display.timer.Interval(), 500u) << "the interval follows the level all the same";
+    EXPECT_TRUE(display.timer.Enabled());
 }
 
 } // namespace

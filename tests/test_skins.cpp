@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         other = folder->Path() / "skins" / "Other";
-        WriteTestSkin(other, 77);
+        WriteTestSkin(other, 77, 40);
         for (int digit = 0; digit <= 9; ++digit) {
             WriteBitmap(other / (std::to_string(digit) + ".bmp"), 16, 22, DigitColour(9 - digit));
         }
@@ -72,6 +72,12 @@ TEST_F(SkinTest, ChangingSkinMidGameKeepsTheGameAndIsRemembered) {
         ASSERT_EQ(CubeRed(Form().BoardCell(index)), 77) << index;
     }
     EXPECT_EQ(CubeRed(program->Form4().PreviewCell(15)), 77);
+    const QImage shot = Form().grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(320, 460)), QColor(60, 20, 90)) << "Form.bmp";
+    EXPECT_EQ(QColor(shot.pixel(Form().Volby().Geometry().center())), QColor(130, 90, 90))
+        << "Options.bmp";
+    EXPECT_EQ(QColor(program->Form4().grab().toImage().pixel(0, 0)), QColor(50, 10, 10))
+        << "Prev.bmp";
     const int expected[] = {5, 6, 7, 8, 9, 9, 8, 9}; // 001234 and 01 in the mirrored digits
     for (int index = 0; index < 8; ++index) {
         EXPECT_EQ(DigitShown(Form().Digit(index).Picture()), expected[index]) << index;

@@ -4,6 +4,7 @@
 #include "support/game_fixture.h"
 
 #include <QDir>
+#include <fstream>
 
 namespace padanka::testing {
 namespace {
@@ -67,6 +68,14 @@ TEST_F(StartupTest, WithoutDownWavSoundIsGreyedOutForTheRun) {
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
+TEST_F(StartupTest, ASoundCheckThatRunsOutOfMemoryAlsoGreysSoundSilently) {
+    player.exhausting = {"down.wav"};
+    StartProgram();
+    EXPECT_FALSE(Form().Zvuk1().Enabled());
+    EXPECT_FALSE(Form().Zvuk1().Checked());
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
 TEST_F(StartupTest, FilesComeFromTheProgramFolderWhateverTheCurrentFolder) {
     const QString before = QDir::currentPath();
     TempFolder elsewhere;
@@ -87,8 +96,41 @@ TEST_F(StartupTest, SkinFilesAreFoundWhateverTheCaseOfTheirNames) {
     EXPECT_FALSE(Form().Pozadi().Picture().isNull());
 }
 
+TEST_F(StartupTest, AnIncompleteStoredSkinIsReportedAndTheDefaultTakesItsPlace) {
+    struct Case {
+        const char* file;
+        bool broken; // present but not a picture, rather than missing
+    };
+    const Case cases[] = {{"Cube.bmp", false}, {"Options.bmp", false}, {"Prev.bmp", false},
+                          {"7.bmp", false},    {"Cube.bmp", true},     {"Form.bmp", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.broken ? " broken" : " missing"));
+        folder = std::make_unique<ProgramFolder>();
+        dialogs.errors.clear();
+        const auto other = folder->Path() / "skins" / "Other";
+        WriteTestSkin(other, 77);
+        std::filesystem::remove(other / c.file);
+        if (c.broken) {
+            std::ofstream(other / c.file) << "not a picture";
+        }
+        ProgramFolder::StoreSkin(QString::fromStdString(AsFolder(other).string()));
+
+        StartProgram();
+
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors.front().contains(c.file))
+            << dialogs.errors.front().toStdString();
+        EXPECT_EQ(ProgramFolder::StoredSkin(), DefaultSkinSetting());
+        EXPECT_EQ(State().SkinDir, AsFolder(folder->DefaultSkin()));
+        EXPECT_EQ(QColor(Form().BoardCell(0).Picture().pixel(0, 0)).red(), 200);
+        NewGame({Square, 0, Line, 0});
+        EXPECT_TRUE(Timer().Enabled());
+        program.reset();
+    }
+}
+
 TEST_F(StartupTest, AMissingSkinPictureStopsTheStartNamingTheFile) {
-    for (const char* file : {"Form.bmp", "Options.bmp", "Cube.bmp", "0.bmp"}) {
+    for (const char* file : {"Form.bmp", "Options.bmp", "Prev.bmp", "Cube.bmp", "0.bmp", "7.bmp"}) {
         SCOPED_TRACE(file);
         folder = std::make_unique<ProgramFolder>();
         std::filesystem::remove(folder->DefaultSkin() / file);

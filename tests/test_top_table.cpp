@@ -121,6 +121,32 @@ TEST(TopTable, EnteringANameMovesTheRestDownAndKeepsEveryOtherByte) {
     EXPECT_EQ(table[9].Score, 30);
 }
 
+TEST(TopTable, BytesAfterTheTenRecordsAreNeverLost) {
+    for (std::size_t extra : {std::size_t(1), std::size_t(5000)}) {
+        SCOPED_TRACE(extra);
+        Bytes bytes = TableBytes(Standard);
+        for (std::size_t i = 0; i < extra; ++i) {
+            bytes.push_back(std::uint8_t(i * 7 + 3));
+        }
+        const ProgramFolder program(bytes);
+        ASSERT_EQ(ReadTopTableForUpdate(program.file)[0].Score, 500);
+        EXPECT_EQ(EnterTopName(program.folder.Path(), "Nova", 600), 1);
+        const Bytes name{'N', 'o', 'v', 'a'};
+        Bytes expected = Inserted(TableBytes(Standard), 1, name, 600);
+        expected.insert(expected.end(), bytes.begin() + 10 * Record, bytes.end());
+        EXPECT_EQ(program.Read(), expected);
+    }
+}
+
+TEST(TopTable, AFileFarLargerThanATableIsRefusedBeforeANameIsAsked) {
+    Bytes bytes = TableBytes(Standard);
+    bytes.resize(LargestTopTableFile + 1, 0x55);
+    const ProgramFolder program(bytes);
+    EXPECT_THROW(ReadTopTableForUpdate(program.file), PlatformError);
+    EXPECT_THROW(EnterTopName(program.folder.Path(), "Nova", 600), PlatformError);
+    EXPECT_EQ(program.Read(), bytes);
+}
+
 TEST(TopTable, NamesAreKeptInWindows1250) {
     struct Case {
         QString typed;

@@ -23,10 +23,10 @@ void WriteBitmap(const std::filesystem::path& file, int width, int height, const
     picture.save(QString::fromStdString(file.string()), "BMP");
 }
 
-void WriteTestSkin(const std::filesystem::path& folder, int cubeRed) {
+void WriteTestSkin(const std::filesystem::path& folder, int cubeRed, int tint) {
     QImage form(335, 473, QImage::Format_RGB32);
     // The key colour: at the bottom-left pixel and over the pause label.
-    form.fill(QColor(20, 20, 90));
+    form.fill(QColor(20 + tint, 20, 90));
     for (int x = 226; x < 271; ++x) {
         for (int y = 420; y < 433; ++y) {
             form.setPixelColor(x, y, QColor(255, 0, 255));
@@ -35,8 +35,12 @@ void WriteTestSkin(const std::filesystem::path& folder, int cubeRed) {
     form.setPixelColor(0, 472, QColor(255, 0, 255));
     std::filesystem::create_directories(folder);
     form.save(QString::fromStdString((folder / "Form.bmp").string()), "BMP");
-    WriteBitmap(folder / "Options.bmp", 60, 20, QColor(90, 90, 90));
-    WriteBitmap(folder / "Prev.bmp", 90, 90, QColor(10, 10, 10));
+    // The button leaves out the colour of its bottom-left pixel.
+    QImage options(60, 20, QImage::Format_RGB32);
+    options.fill(QColor(90 + tint, 90, 90));
+    options.setPixelColor(0, 19, QColor(255, 0, 255));
+    options.save(QString::fromStdString((folder / "Options.bmp").string()), "BMP");
+    WriteBitmap(folder / "Prev.bmp", 90, 90, QColor(10 + tint, 10, 10));
     WriteBitmap(folder / "Cube.bmp", 20, 20, QColor(cubeRed, 100, 0));
     for (int digit = 0; digit <= 9; ++digit) {
         WriteBitmap(folder / (std::to_string(digit) + ".bmp"), 16, 22, DigitColour(digit));

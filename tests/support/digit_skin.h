@@ -13,8 +13,9 @@ QColor DigitColour(int digit);
 // Reads back which digit a picture of the test skin shows, or -1.
 int DigitShown(const QImage& picture);
 
-// Writes a small but complete skin of single-colour BMP pictures into folder.
-void WriteTestSkin(const std::filesystem::path& folder, int cubeRed = 200);
+// Writes a small but complete skin of single-colour BMP pictures into folder;
+// tint adds to the red of the background, button and preview pictures.
+void WriteTestSkin(const std::filesystem::path& folder, int cubeRed = 200, int tint = 0);
 void WriteBitmap(const std::filesystem::path& file, int width, int height, const QColor& colour);
 
 } // namespace padanka::testing

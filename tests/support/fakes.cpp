@@ -2,6 +2,8 @@
 
 #include "platform/error.h"
 
+#include <new>
+
 namespace padanka::testing {
 
 void RecordingPlayer::Open() {
@@ -9,6 +11,9 @@ void RecordingPlayer::Open() {
     calls.push_back("open " + name);
     if (failing.contains(name) || !std::filesystem::exists(file_)) {
         throw PlatformError("Nelze otevřít zvuk", file_);
+    }
+    if (exhausting.contains(name)) {
+        throw std::bad_alloc();
     }
 }
 

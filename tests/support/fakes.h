@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -55,16 +56,22 @@ public:
 // Records what the play field asked to hear.
 class RecordingCues final : public SoundCues {
 public:
-    void Play(std::string_view file) override { calls.push_back("play " + std::string(file)); }
+    void Play(std::string_view file) override {
+        calls.push_back("play " + std::string(file));
+        if (onPlay) {
+            onPlay();
+        }
+    }
     void Prepare(std::string_view file) override {
         calls.push_back("prepare " + std::string(file));
     }
     void PlayPrepared() override { calls.push_back("play prepared"); }
     std::vector<std::string> calls;
+    std::function<void()> onPlay; // runs as each sound is asked for
 };
 
 // Stands in for the sound device: records file names and calls; files named in
-// failing cannot be opened.
+// failing cannot be opened, and opening one named in exhausting runs out of memory.
 class RecordingPlayer final : public SoundPlayer {
 public:
     void SetFileName(const std::filesystem::path& file) override { file_ = file; }
@@ -74,6 +81,7 @@ public:
 
     std::vector<std::string> Played() const;
     std::set<std::string> failing;
+    std::set<std::string> exhausting;
     std::vector<std::string> calls;
 
 private:

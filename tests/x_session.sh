@@ -1,0 +1,37 @@
+# Sourced by the tests that run the real program: a private X server and a
+# fresh settings folder, both gone when the test ends.
+display=:$((90 + RANDOM % 100))
+workdir=$(mktemp -d)
+game=
+trap 'kill "$game" "$xserver" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xserver=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+export XDG_CONFIG_HOME=$workdir/config
+unset QT_QPA_PLATFORM
+
+# Starts the program from the scratch folder and waits for its main window.
+start_game() {
+    local program
+    program=$(realpath "$1")
+    (cd "$workdir" && exec "$program" >"$workdir/log" 2>&1) &
+    game=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Padanka 2000$' | head -n 1) || true
+    [ -n "$window" ] || { echo "no window appeared"; cat "$workdir/log"; exit 1; }
+}
+
+# Waits up to $1 seconds for the program to end; prints its exit status.
+wait_for_end() {
+    local start=$EPOCHREALTIME
+    local limit_ms=$(($1 * 1000))
+    while kill -0 "$game" 2>/dev/null; do
+        local elapsed_ms=$(((${EPOCHREALTIME/./} - ${start/./}) / 1000))
+        [ $elapsed_ms -lt $limit_ms ] || { echo "still running after $1 s"; return 1; }
+        sleep 0.02
+    done
+    wait "$game" && status=0 || status=$?
+    echo "exit status $status after $(((${EPOCHREALTIME/./} - ${start/./}) / 1000)) ms"
+}
