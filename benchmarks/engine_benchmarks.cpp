@@ -53,8 +53,8 @@ struct Field {
             std::ofstream(skinDir / (std::to_string(digit) + ".bmp"));
         }
         DigitControls controls;
-        controls.score.fill(&digit);
-        controls.level.fill(&digit);
+        controls.Score.fill(&digit);
+        controls.Level.fill(&digit);
         scoring = std::make_unique<Scoring>(controls, timer, skinDir);
     }
     std::array<FlagCell, BoardCells::CellCount> boardCells;

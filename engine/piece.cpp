@@ -3,6 +3,7 @@
 #include "engine/shapes.h"
 #include "engine/sound_cues.h"
 #include "engine/turn_table.h"
+#include "layout/program_folder.h"
 #include "platform/random_source.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 namespace padanka {
 namespace {
 
-constexpr const char* TurnSound = "rotace.wav";
 constexpr int EntryColumn = 4;
 constexpr int EntryRow = 1;
 
@@ -110,21 +110,22 @@ void TPiece::StepSideways(int columnStep, BoardCells& board) {
 }
 
 void TPiece::Turn(BoardCells& board, SoundCues& sounds) {
-    sounds.Prepare(TurnSound);
+    sounds.Prepare(files::TurnSound);
     const TurnRule* rule = FindTurnRule(Kind, Orientation);
-    if (rule == nullptr || Row <= rule->refuseRowAtMost || Column <= rule->refuseColumnAtMost ||
-        BottomRow >= rule->refuseBottomAtLeast || RightColumn >= rule->refuseRightAtLeast) {
+    if (rule == nullptr || (rule->RowAtMost && Row <= *rule->RowAtMost) ||
+        (rule->ColumnAtMost && Column <= *rule->ColumnAtMost) ||
+        (rule->BottomRowAtLeast && BottomRow >= *rule->BottomRowAtLeast) ||
+        (rule->RightColumnAtLeast && RightColumn >= *rule->RightColumnAtLeast)) {
         return;
     }
-    for (int i = 0; i < rule->newCellCount; ++i) {
-        const CellOffset& cell = rule->newCells[i];
+    for (const CellOffset& cell : rule->NewCells) {
         if (board.IsOccupied(Column + cell.column, Row + cell.row)) {
             return;
         }
     }
     sounds.PlayPrepared();
     const int turned = Orientation == 1 ? OrientationCount : Orientation - 1;
-    MoveTo(Column + rule->anchorShift.column, Row + rule->anchorShift.row, turned, board);
+    MoveTo(Column + rule->AnchorShift.column, Row + rule->AnchorShift.row, turned, board);
 }
 
 void TPiece::Spawn(TPreviewPiece& next, PreviewCells& preview, bool previewOn, RandomSource& random,

@@ -3,6 +3,7 @@
 #include "engine/first_failure.h"
 #include "engine/scoring.h"
 #include "engine/sound_cues.h"
+#include "layout/program_folder.h"
 #include "platform/fall_timer.h"
 
 namespace padanka {
@@ -34,33 +35,22 @@ void RemoveRow(BoardCells& board, int removed) {
     }
 }
 
-// Switches the timer on again however the clearing ends, so a failure while
-// showing the points cannot leave the game standing still.
-class TimerPause {
-public:
-    explicit TimerPause(FallTimer& timer) : timer_(timer) { timer_.SetEnabled(false); }
-    ~TimerPause() { timer_.SetEnabled(true); }
-    TimerPause(const TimerPause&) = delete;
-    TimerPause& operator=(const TimerPause&) = delete;
-
-private:
-    FallTimer& timer_;
-};
-
 } // namespace
 
 // A digit that cannot be shown must not leave a scored row on the board, where
 // the next landing would score it again: every row is removed, and the first
 // failure is passed on once the board is settled.
 bool ClearRows(BoardCells& board, Scoring& scoring, FallTimer& timer, SoundCues& sounds) {
-    TimerPause pause(timer);
+    // On again however the clearing ends, so a failure while showing the
+    // points cannot leave the game standing still.
+    const TimerHold hold(timer, true);
     FirstFailure failure;
     bool removed = false;
     int row = BoardCells::RowCount;
     while (row != 1) {
         if (IsFull(board, row)) {
             removed = true;
-            sounds.Play("line.wav");
+            sounds.Play(files::RowSound);
             failure.Attempt([&] { scoring.AddPoints(PointsPerRow); });
             RemoveRow(board, row);
         } else {

@@ -1,6 +1,7 @@
 #include "engine/scoring.h"
 
 #include "engine/first_failure.h"
+#include "layout/program_folder.h"
 #include "platform/fall_timer.h"
 #include "platform/file_names.h"
 #include "platform/picture_slot.h"
@@ -35,19 +36,19 @@ void Scoring::ShowDigits(std::int32_t value, std::int32_t largest, PictureSlot* 
     for (int place = places - 1; place >= 0; --place, divisor /= 10) {
         const int digit = rest / divisor;
         rest %= divisor;
-        units[place]->LoadPicture(FindNoCase(skinDir_, std::to_string(digit) + ".bmp"));
+        units[place]->LoadPicture(FindNoCase(skinDir_, files::DigitPictures[digit]));
     }
 }
 
 void Scoring::ShowScore() {
-    ShowDigits(Score, 999999, digits_.score.data(), 6);
+    ShowDigits(Score, 999999, digits_.Score.data(), 6);
 }
 
 // The interval comes first, so a digit that cannot be shown never leaves the
 // game falling at the speed of another level.
 void Scoring::ShowLevel() {
     timer_.SetInterval(LevelInterval(Level));
-    ShowDigits(Level, 99, digits_.level.data(), 2);
+    ShowDigits(Level, 99, digits_.Level.data(), 2);
 }
 
 void Scoring::AddPoints(std::int32_t points) {

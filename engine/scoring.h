@@ -11,8 +11,8 @@ class PictureSlot;
 
 // The digit pictures of the score (units first) and of the level (units first).
 struct DigitControls {
-    std::array<PictureSlot*, 6> score{};
-    std::array<PictureSlot*, 2> level{};
+    std::array<PictureSlot*, 6> Score{};
+    std::array<PictureSlot*, 2> Level{};
 };
 
 inline constexpr unsigned FastestFallMs = 50;

@@ -5,6 +5,7 @@
 #include "flow/game_state.h"
 #include "flow/keys.h"
 #include "flow/sound_step.h"
+#include "layout/program_folder.h"
 #include "platform/fall_timer.h"
 #include "platform/popup_menu.h"
 #include "platform/text_label.h"
@@ -39,7 +40,7 @@ void GameFlow::Land() {
     bool removed = false;
     failure.Attempt([&] { removed = ClearRows(state_.Board, state_.Scores, timer_, sounds_); });
     if (!removed && !failure.Failed()) {
-        sounds_.Play("down.wav");
+        sounds_.Play(files::LandingSound);
     }
     failure.Attempt([&] { state_.Scores.AddPoints(PointsPerPiece); });
     state_.Piece.Spawn(state_.NextPiece, state_.Preview, state_.PreviewOn, random_, state_.Board);
@@ -53,17 +54,17 @@ void GameFlow::Land() {
 }
 
 void GameFlow::GameOver() {
-    sounds_.Play("konec.wav");
+    sounds_.Play(files::GameOverSound);
     timer_.SetEnabled(false);
-    controls_.gameOver.SetCaption(GameOverCaption);
+    controls_.GameOver.SetCaption(GameOverCaption);
     // A game started from the pause is still marked paused; left so, F3 would
     // restart the finished game and run its game over, and its high-score entry, again.
     SetPaused(false);
     state_.NextPiece.Erase(state_.Preview);
-    controls_.save.SetEnabled(false);
+    controls_.Save.SetEnabled(false);
     state_.Board.EmptyAll();
-    if (onGameOver) {
-        onGameOver();
+    if (OnGameOver) {
+        OnGameOver();
     }
 }
 
@@ -96,7 +97,7 @@ void GameFlow::FormKeyDown(int key) {
 
 void GameFlow::SetPaused(bool paused) {
     state_.Paused = paused;
-    controls_.pause.SetCaption(paused ? ContinueCaption : PauseCaption);
+    controls_.Pause.SetCaption(paused ? ContinueCaption : PauseCaption);
 }
 
 void GameFlow::FormKeyUp(int key) {
@@ -109,11 +110,11 @@ bool GameFlow::ConfirmDiscardRunningGame() {
     if (!timer_.Enabled()) {
         return true;
     }
-    timer_.SetEnabled(false);
+    TimerHold hold(timer_);
     const bool confirmed = dialogs_.ConfirmWarning(dialogParent_, QStringLiteral("Varování"),
                                                    QStringLiteral("Hra není uložena pokračovat?"));
-    if (!confirmed) {
-        timer_.SetEnabled(true);
+    if (confirmed) {
+        hold.Release();
     }
     return confirmed;
 }
@@ -122,8 +123,8 @@ void GameFlow::NovaClick() {
     if (!ConfirmDiscardRunningGame()) {
         return;
     }
-    controls_.gameOver.SetCaption(QString());
-    sounds_.Play("start.wav");
+    controls_.GameOver.SetCaption(QString());
+    sounds_.Play(files::StartSound);
     timer_.SetEnabled(false);
     state_.Scores.Level = 1;
     state_.Scores.ShowLevel();
@@ -132,12 +133,12 @@ void GameFlow::NovaClick() {
     state_.Board.EmptyAll();
     state_.Piece.Spawn(state_.NextPiece, state_.Preview, state_.PreviewOn, random_, state_.Board);
     timer_.SetEnabled(true);
-    controls_.save.SetEnabled(true);
+    controls_.Save.SetEnabled(true);
 }
 
 void GameFlow::KonecClick() {
-    if (ConfirmDiscardRunningGame() && onQuit) {
-        onQuit();
+    if (ConfirmDiscardRunningGame() && OnQuit) {
+        OnQuit();
     }
 }
 

@@ -21,9 +21,9 @@ inline const QString GameOverCaption = QStringLiteral("Konec hry");
 
 // The controls of the main window that a game changes.
 struct FlowControls {
-    TextLabel& pause;    // "F3-Pauza" / "F3-Pokračovat": shows the pause state
-    TextLabel& gameOver; // "Konec hry" after a game over
-    MenuItem& save;      // "Uložit hru": only during a game
+    TextLabel& Pause;    // "F3-Pauza" / "F3-Pokračovat": shows the pause state
+    TextLabel& GameOver; // "Konec hry" after a game over
+    MenuItem& Save;      // "Uložit hru": only during a game
 };
 
 // The fall tick, the keys, new game, game over and quitting. The fall timer
@@ -44,8 +44,8 @@ public:
     // (or none runs); on Cancel the game goes on.
     bool ConfirmDiscardRunningGame();
 
-    std::function<void()> onQuit;     // closes the main window
-    std::function<void()> onGameOver; // looks for a place in the high-score table
+    std::function<void()> OnQuit;     // closes the main window
+    std::function<void()> OnGameOver; // looks for a place in the high-score table
 
 private:
     void Land();

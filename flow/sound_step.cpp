@@ -1,5 +1,6 @@
 #include "flow/sound_step.h"
 
+#include "layout/program_folder.h"
 #include "platform/error.h"
 #include "platform/file_names.h"
 #include "platform/popup_menu.h"
@@ -13,7 +14,7 @@ SoundStep::SoundStep(SoundPlayer& player, const std::filesystem::path& programDi
 
 void SoundStep::CheckAtStartup() {
     try {
-        player_.SetFileName(FindNoCase(programDir_, "down.wav"));
+        player_.SetFileName(FindNoCase(programDir_, files::LandingSound));
         player_.Open();
     } catch (...) {
         soundItem_.SetEnabled(false);

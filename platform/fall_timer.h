@@ -48,4 +48,31 @@ private:
     unsigned interval_ = 1000;
 };
 
+// Holds the fall timer off for as long as it lives: while the player is away
+// from the board, or while the rows of a landing are removed. On leaving it
+// switches the timer on again if it was on before (or if told to resume in any
+// case), unless released.
+class TimerHold {
+public:
+    explicit TimerHold(FallTimer& timer) : TimerHold(timer, timer.Enabled()) {}
+    TimerHold(FallTimer& timer, bool resume) : timer_(timer), resume_(resume) {
+        timer_.SetEnabled(false);
+    }
+    ~TimerHold() {
+        if (resume_) {
+            timer_.SetEnabled(true);
+        }
+    }
+    TimerHold(const TimerHold&) = delete;
+    TimerHold& operator=(const TimerHold&) = delete;
+
+    // The timer stays as it is when the hold ends.
+    void Release() { resume_ = false; }
+    bool Resumes() const { return resume_; }
+
+private:
+    FallTimer& timer_;
+    bool resume_;
+};
+
 } // namespace padanka

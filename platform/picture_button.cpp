@@ -86,8 +86,8 @@ void PictureButton::PointerReleased(const PointerEvent& event) {
     pressed_ = false;
     hovered_ = Geometry().contains(event.position);
     Repaint();
-    if (hovered_ && enabled_ && onClick) {
-        onClick();
+    if (hovered_ && enabled_ && OnClick) {
+        OnClick();
     }
 }
 

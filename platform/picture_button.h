@@ -26,7 +26,7 @@ public:
     void SetEnabled(bool enabled);
     bool IsHeldDown() const { return pressed_ && hovered_; }
 
-    std::function<void()> onClick;
+    std::function<void()> OnClick;
 
     void Paint(QPainter& painter) const override;
     void PointerPressed(const PointerEvent& event) override;

@@ -25,14 +25,14 @@ void PictureControl::PointerPressed(const PointerEvent& event) {
     if (event.button == Qt::LeftButton) {
         leftPressed_ = true;
     }
-    if (onPress) {
-        onPress(event);
+    if (OnPress) {
+        OnPress(event);
     }
 }
 
 void PictureControl::PointerMoved(const PointerEvent& event) {
-    if (onMove) {
-        onMove(event);
+    if (OnMove) {
+        OnMove(event);
     }
 }
 
@@ -43,11 +43,11 @@ void PictureControl::PointerReleased(const PointerEvent& event) {
     if (event.button == Qt::LeftButton) {
         leftPressed_ = false;
     }
-    if (onRelease) {
-        onRelease(event);
+    if (OnRelease) {
+        OnRelease(event);
     }
-    if (click && onClick) {
-        onClick();
+    if (click && OnClick) {
+        OnClick();
     }
 }
 

@@ -23,10 +23,10 @@ public:
     void Show() override { SetVisible(true); }
     void Hide() override { SetVisible(false); }
 
-    std::function<void(const PointerEvent&)> onPress;
-    std::function<void(const PointerEvent&)> onMove;
-    std::function<void(const PointerEvent&)> onRelease;
-    std::function<void()> onClick;
+    std::function<void(const PointerEvent&)> OnPress;
+    std::function<void(const PointerEvent&)> OnMove;
+    std::function<void(const PointerEvent&)> OnRelease;
+    std::function<void()> OnClick;
 
     void Paint(QPainter& painter) const override;
     void PointerPressed(const PointerEvent& event) override;

@@ -10,9 +10,9 @@ namespace {
 
 QString RunFileDialog(QWidget* parent, const FileDialogOptions& options,
                       QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, options.title, options.folder, options.filter);
+    QFileDialog dialog(parent, options.Title, options.Folder, options.Filter);
     dialog.setAcceptMode(mode);
-    dialog.setDefaultSuffix(options.defaultSuffix);
+    dialog.setDefaultSuffix(options.DefaultSuffix);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (mode == QFileDialog::AcceptSave) {
         dialog.setFileMode(QFileDialog::AnyFile);

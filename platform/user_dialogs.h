@@ -10,10 +10,10 @@ class QWidget;
 namespace padanka {
 
 struct FileDialogOptions {
-    QString title;
-    QString filter;        // e.g. "Soubor Padanka2000 (*.pds)"
-    QString defaultSuffix; // appended to a name typed without one
-    QString folder;        // where the dialog starts
+    QString Title;
+    QString Filter;        // e.g. "Soubor Padanka2000 (*.pds)"
+    QString DefaultSuffix; // appended to a name typed without one
+    QString Folder;        // where the dialog starts
 };
 
 // The blocking questions the game asks: message boxes, file dialogs and the

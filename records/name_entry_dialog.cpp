@@ -2,6 +2,7 @@
 
 #include "platform/centre_on_screen.h"
 #include "platform/error.h"
+#include "platform/fonts.h"
 #include "platform/user_dialogs.h"
 #include "records/name_codec.h"
 #include "records/top_table.h"
@@ -19,10 +20,7 @@ constexpr int LineY = 11;
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, bool bold) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(13);
-    font.setBold(bold);
-    label->setFont(font);
+    label->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, bold));
     label->move(x, LineY);
     label->adjustSize();
     return label;

@@ -1,5 +1,6 @@
 #include "records/saved_game.h"
 
+#include "engine/piece.h"
 #include "engine/shapes.h"
 #include "flow/game_state.h"
 #include "platform/error.h"
@@ -9,16 +10,38 @@
 namespace padanka {
 namespace {
 
-constexpr std::size_t ScoreAt = 0;
-constexpr std::size_t LevelAt = 4;
-constexpr std::size_t KindAt = 8;
-constexpr std::size_t OrientationAt = 12;
-constexpr std::size_t ColumnAt = 16;
-constexpr std::size_t RowAt = 20;
-constexpr std::size_t BottomRowAt = 24;
-constexpr std::size_t RightColumnAt = 28;
+// Where each 32-bit field stands in the record; the one table that both
+// reading and writing follow.
+struct Int32Field {
+    std::size_t At;
+    std::int32_t TSavedGame::*Field;
+};
+constexpr std::array<Int32Field, 8> Int32Fields{{
+    {0, &TSavedGame::Score},
+    {4, &TSavedGame::Level},
+    {8, &TSavedGame::Kind},
+    {12, &TSavedGame::Orientation},
+    {16, &TSavedGame::Column},
+    {20, &TSavedGame::Row},
+    {24, &TSavedGame::BottomRow},
+    {28, &TSavedGame::RightColumn},
+}};
 constexpr std::size_t GameOverAt = 32;
 constexpr std::size_t CellsAt = 33;
+
+// The record's fields that are the falling piece's own.
+struct PieceField {
+    std::int32_t TSavedGame::*Saved;
+    std::int32_t TPiece::*Piece;
+};
+constexpr std::array<PieceField, 6> PieceFields{{
+    {&TSavedGame::Kind, &TPiece::Kind},
+    {&TSavedGame::Orientation, &TPiece::Orientation},
+    {&TSavedGame::Column, &TPiece::Column},
+    {&TSavedGame::Row, &TPiece::Row},
+    {&TSavedGame::BottomRow, &TPiece::BottomRow},
+    {&TSavedGame::RightColumn, &TPiece::RightColumn},
+}};
 
 // The record's coordinates come from a file: compared in 64 bits so that no
 // value can overflow on the way.
@@ -49,14 +72,9 @@ std::optional<std::string> CheckPlacement(const TSavedGame& game, const Shape& s
 
 SavedGameBytes EncodeSavedGame(const TSavedGame& game) {
     SavedGameBytes bytes{};
-    PutInt32(bytes, ScoreAt, game.Score);
-    PutInt32(bytes, LevelAt, game.Level);
-    PutInt32(bytes, KindAt, game.Kind);
-    PutInt32(bytes, OrientationAt, game.Orientation);
-    PutInt32(bytes, ColumnAt, game.Column);
-    PutInt32(bytes, RowAt, game.Row);
-    PutInt32(bytes, BottomRowAt, game.BottomRow);
-    PutInt32(bytes, RightColumnAt, game.RightColumn);
+    for (const Int32Field& field : Int32Fields) {
+        PutInt32(bytes, field.At, game.*field.Field);
+    }
     bytes[GameOverAt] = game.GameOver ? 1 : 0;
     for (std::size_t i = 0; i < game.Cells.size(); ++i) {
         bytes[CellsAt + i] = game.Cells[i] ? 1 : 0;
@@ -66,14 +84,9 @@ SavedGameBytes EncodeSavedGame(const TSavedGame& game) {
 
 TSavedGame DecodeSavedGame(std::span<const std::uint8_t, SavedGameSize> bytes) {
     TSavedGame game;
-    game.Score = GetInt32(bytes, ScoreAt);
-    game.Level = GetInt32(bytes, LevelAt);
-    game.Kind = GetInt32(bytes, KindAt);
-    game.Orientation = GetInt32(bytes, OrientationAt);
-    game.Column = GetInt32(bytes, ColumnAt);
-    game.Row = GetInt32(bytes, RowAt);
-    game.BottomRow = GetInt32(bytes, BottomRowAt);
-    game.RightColumn = GetInt32(bytes, RightColumnAt);
+    for (const Int32Field& field : Int32Fields) {
+        game.*field.Field = GetInt32(bytes, field.At);
+    }
     game.GameOver = bytes[GameOverAt] != 0;
     for (std::size_t i = 0; i < game.Cells.size(); ++i) {
         game.Cells[i] = bytes[CellsAt + i] != 0;
@@ -104,12 +117,9 @@ TSavedGame CaptureSavedGame(const GameState& state) {
     TSavedGame game;
     game.Score = state.Scores.Score;
     game.Level = state.Scores.Level;
-    game.Kind = piece.Kind;
-    game.Orientation = piece.Orientation;
-    game.Column = piece.Column;
-    game.Row = piece.Row;
-    game.BottomRow = piece.BottomRow;
-    game.RightColumn = piece.RightColumn;
+    for (const PieceField& field : PieceFields) {
+        game.*field.Saved = piece.*field.Piece;
+    }
     game.GameOver = piece.GameOver;
     for (int i = 0; i < BoardCells::CellCount; ++i) {
         game.Cells[i] = state.Board.At(i).IsShown();
@@ -138,12 +148,9 @@ void ApplySavedGame(const TSavedGame& game, GameState& state) {
     state.Scores.ShowScore();
     state.Scores.ShowLevel();
     TPiece& piece = state.Piece;
-    piece.Kind = game.Kind;
-    piece.Orientation = game.Orientation;
-    piece.Column = game.Column;
-    piece.Row = game.Row;
-    piece.BottomRow = game.BottomRow;
-    piece.RightColumn = game.RightColumn;
+    for (const PieceField& field : PieceFields) {
+        piece.*field.Piece = game.*field.Saved;
+    }
     piece.GameOver = game.GameOver;
     for (int i = 0; i < BoardCells::CellCount; ++i) {
         Cell& cell = state.Board.At(i);

@@ -1,5 +1,6 @@
 #include "records/top_table.h"
 
+#include "layout/program_folder.h"
 #include "platform/error.h"
 #include "platform/file_names.h"
 #include "platform/record_file.h"
@@ -117,7 +118,7 @@ void InsertTopEntry(TopTable& table, int rank, std::span<const std::uint8_t> nam
 }
 
 std::filesystem::path TopTablePath(const std::filesystem::path& programDir) {
-    return FindNoCase(programDir, "Top10.sco");
+    return FindNoCase(programDir, files::TopTable);
 }
 
 TopTable ReadTopTable(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 
 #include "platform/centre_on_screen.h"
 #include "platform/error.h"
+#include "platform/fonts.h"
 #include "platform/user_dialogs.h"
 #include "records/shadow_label.h"
 
@@ -19,17 +20,7 @@ constexpr int NameX = 39;
 constexpr int ScoreRight = 233;
 
 QFont LineFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    return font;
-}
-
-QFont HeadingFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(32);
-    font.setBold(true);
-    return font;
+    return PixelFont(QStringLiteral("Arial"), 13, true);
 }
 
 QLabel* MakeLabel(QWidget* parent, int number, int x, int y, bool firstPlace) {
@@ -71,7 +62,7 @@ TForm5::TForm5(const std::filesystem::path& programDir, UserDialogs& dialogs, QW
     auto* heading = new ShadowLabel(QStringLiteral("Nejlepších 10"), QColor(128, 0, 0),
                                     QColor(0, 128, 128), 2, this);
     heading->setObjectName(QStringLiteral("RxLabel1"));
-    heading->setFont(HeadingFont());
+    heading->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 32, true));
     heading->setGeometry(0, 0, width(), 37);
 
     for (int place = 1; place <= TopPlaces; ++place) {

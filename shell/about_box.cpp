@@ -1,22 +1,24 @@
 #include "shell/about_box.h"
 
+#include "layout/program_folder.h"
+#include "layout/window_layout.h"
 #include "platform/centre_on_screen.h"
 #include "platform/file_names.h"
-#include "shell/fonts.h"
+#include "platform/fonts.h"
 
 namespace padanka {
 
 TAboutBox::TAboutBox(QWidget* owner, const std::filesystem::path& programDir)
     : Surface(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("O aplikaci Padanka"));
-    setFixedSize(303, 236);
-    image1_ = std::make_unique<PictureControl>(*this, QRect(0, 0, 303, 236));
-    image1_->LoadPicture(FindNoCase(programDir, "About.bmp"));
+    setFixedSize(layout::AboutSize);
+    image1_ = std::make_unique<PictureControl>(*this, QRect(QPoint(0, 0), layout::AboutSize));
+    image1_->LoadPicture(FindNoCase(programDir, files::AboutPicture));
     mTranBtn1_ =
-        std::make_unique<PictureButton>(*this, QRect(113, 200, 76, 28), PictureButton::Frame::None);
-    mTranBtn1_->onClick = [this] { MTranBtn1Click(); };
-    mTranBtn2_ =
-        std::make_unique<PictureButton>(*this, QRect(17, 166, 52, 26), PictureButton::Frame::None);
+        std::make_unique<PictureButton>(*this, layout::AboutOkButton, PictureButton::Frame::None);
+    mTranBtn1_->OnClick = [this] { MTranBtn1Click(); };
+    mTranBtn2_ = std::make_unique<PictureButton>(*this, layout::AboutVersionText,
+                                                 PictureButton::Frame::None);
     mTranBtn2_->SetCaption(QStringLiteral("v. 1.03"), PixelFont(QStringLiteral("Arial"), 12, true),
                            Qt::white);
 }

@@ -1,10 +1,11 @@
+#include "layout/program_folder.h"
 #include "platform/error.h"
+#include "platform/fonts.h"
 #include "platform/qt_timer_clock.h"
 #include "platform/random_source.h"
 #include "platform/sdl_sound_player.h"
 #include "platform/termination_signals.h"
 #include "platform/user_dialogs.h"
-#include "shell/fonts.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
     QApplication::setWindowIcon(
-        QIcon(QString::fromStdString((programDir / "Padanka.png").string())));
+        QIcon(QString::fromStdString((programDir / padanka::files::WindowIcon).string())));
 
     padanka::SdlSoundPlayer player;
     padanka::QtUserDialogs dialogs;
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     const padanka::ShellServices services{programDir, random, player, dialogs, clock};
     try {
         padanka::Program program(services);
-        program.Form1().onClosed = [] { QCoreApplication::quit(); };
+        program.Form1().OnClosed = [] { QCoreApplication::quit(); };
         // kill, logout and Ctrl+C end the program as closing its window does.
         const padanka::TerminationSignals termination([&program] { program.Form1().close(); });
         program.Form1().show();

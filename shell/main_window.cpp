@@ -1,10 +1,12 @@
 #include "shell/main_window.h"
 
+#include "layout/program_folder.h"
+#include "layout/window_layout.h"
 #include "platform/centre_on_screen.h"
 #include "platform/error.h"
 #include "platform/file_names.h"
+#include "platform/fonts.h"
 #include "platform/user_dialogs.h"
-#include "shell/fonts.h"
 #include "shell/key_codes.h"
 #include "shell/skin_setting.h"
 
@@ -13,32 +15,13 @@
 #include <QKeyEvent>
 
 namespace padanka {
-namespace {
-
-// Score digits Sc0 (units) to Sc5, then the level digits Sp0 and Sp1.
-constexpr std::array<QPoint, 8> DigitPlaces{{{305, 105},
-                                             {289, 105},
-                                             {273, 105},
-                                             {257, 105},
-                                             {241, 105},
-                                             {225, 105},
-                                             {303, 187},
-                                             {289, 187}}};
-constexpr QSize DigitSize(16, 22);
-constexpr int CellSize = 20;
-
-QRect BoardCellRect(int column, int row) {
-    return QRect(20 * column - 13, 20 * row + 25, CellSize, CellSize);
-}
-
-} // namespace
 
 TForm1::TForm1(const ShellServices& services)
     : Surface(nullptr, Qt::Window | Qt::FramelessWindowHint), services_(services),
-      settings_(QStringLiteral("Vorlak"), QStringLiteral("P2000")), casovac_(services.clock) {
+      settings_(QStringLiteral("Vorlak"), QStringLiteral("P2000")), casovac_(services.Clock) {
     // Window lists and taskbars on Linux show the window title, not an application title.
     setWindowTitle(QStringLiteral("Padanka 2000"));
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(layout::Form);
     setFocusPolicy(Qt::StrongFocus);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -49,40 +32,33 @@ TForm1::TForm1(const ShellServices& services)
     CreateControls();
     DigitControls digits;
     for (int place = 0; place < 6; ++place) {
-        digits.score[place] = digits_[place].get();
+        digits.Score[place] = digits_[place].get();
     }
-    digits.level = {digits_[6].get(), digits_[7].get()};
+    digits.Level = {digits_[6].get(), digits_[7].get()};
     state_ = std::make_unique<GameState>(digits, casovac_);
-    state_->ProgramDir = AsFolder(services.programDir);
+    state_->ProgramDir = AsFolder(services.ProgramDir);
 
     sounds_ = std::make_unique<SoundStep>(
-        services_.player, state_->ProgramDir, *zvuk1_,
+        services_.Player, state_->ProgramDir, *zvuk1_,
         [this](const std::string& message) { Report(QString::fromStdString(message)); });
     sounds_->CheckAtStartup();
 
     const SkinSettingResult skin = ReadSkinSetting(settings_, state_->ProgramDir);
-    state_->SkinDir = skin.skinDir;
-    for (const std::string& failure : {skin.skinFailure, skin.writeFailure}) {
+    for (const std::string& failure : {skin.SkinFailure, skin.WriteFailure}) {
         if (!failure.empty()) {
             Report(QString::fromStdString(failure));
         }
     }
-    LoadSkinPictures();
     CreateBoardCells();
     state_->Scores.Level = 0;
     state_->Scores.Score = 0;
-    state_->Scores.ShowLevel();
-    state_->Scores.ShowScore();
+    ApplySkin(skin.SkinDir, Remember::No);
 
     flow_ =
-        std::make_unique<GameFlow>(*state_, casovac_, *sounds_, services_.random, services_.dialogs,
+        std::make_unique<GameFlow>(*state_, casovac_, *sounds_, services_.Random, services_.Dialogs,
                                    FlowControls{*pauza_, *panel1_, *ulozit_}, this);
-    flow_->onQuit = [this] { close(); };
-    flow_->onGameOver = [this] {
-        if (onGameOver) {
-            onGameOver();
-        }
-    };
+    flow_->OnQuit = [this] { close(); };
+    flow_->OnGameOver = [this] { Ask(&MainWindowCompanions::FindEarnedRank); };
     casovac_.SetTickHandler([this] { Guarded([this] { flow_->CasovacTimer(); }); });
 }
 
@@ -92,100 +68,112 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateMenu() {
-    menu_ = std::make_unique<PopupMenu>(services_.dialogs);
-    auto command = [this](std::function<void()>& handler) {
-        return [this, &handler] {
-            Guarded([&handler] {
-                if (handler) {
-                    handler();
-                }
-            });
-        };
+    menu_ = std::make_unique<PopupMenu>(services_.Dialogs);
+    auto ask = [this](void (MainWindowCompanions::*command)()) {
+        return [this, command] { Guarded([this, command] { Ask(command); }); };
     };
-    nova_ = &menu_->AddItem(QStringLiteral("Nová hra"),
-                            [this] { Guarded([this] { flow_->NovaClick(); }); });
+    menu_->AddItem(QStringLiteral("Nová hra"), [this] { Guarded([this] { flow_->NovaClick(); }); });
     otevrit_ = &menu_->AddItem(QStringLiteral("Otevřít hru"),
                                [this] { Guarded([this] { OtevritClick(); }); });
     ulozit_ = &menu_->AddItem(QStringLiteral("Uložit hru"),
                               [this] { Guarded([this] { UlozitClick(); }); });
     ulozit_->SetEnabled(false);
-    top10_ = &menu_->AddItem(QStringLiteral("Top10"), command(onTop10));
-    prew_ = &menu_->AddItem(QStringLiteral("Preview"), command(onPreview));
+    menu_->AddItem(QStringLiteral("Top10"), ask(&MainWindowCompanions::ShowTopTable));
+    prew_ = &menu_->AddItem(QStringLiteral("Preview"), ask(&MainWindowCompanions::SwitchPreview));
     prew_->SetChecked(false);
-    selSkin_ = &menu_->AddItem(QStringLiteral("Vybrat skin"), command(onSelectSkin));
+    menu_->AddItem(QStringLiteral("Vybrat skin"), ask(&MainWindowCompanions::ChooseSkin));
     zvuk1_ =
         &menu_->AddItem(QStringLiteral("Zvuk"), [this] { zvuk1_->SetChecked(!zvuk1_->Checked()); });
     zvuk1_->SetChecked(true);
     menu_->AddSeparator();
-    konec_ = &menu_->AddItem(QStringLiteral("Konec"),
-                             [this] { Guarded([this] { flow_->KonecClick(); }); });
+    menu_->AddItem(QStringLiteral("Konec"), [this] { Guarded([this] { flow_->KonecClick(); }); });
+}
+
+void TForm1::Ask(void (MainWindowCompanions::*command)()) {
+    if (companions_ != nullptr) {
+        (companions_->*command)();
+    }
 }
 
 void TForm1::CreateControls() {
-    pauza_ = std::make_unique<TextLabel>(*this, QRect(226, 420, 45, 13));
+    pauza_ = std::make_unique<TextLabel>(*this, layout::PauseLabel);
     pauza_->SetFont(WindowFont());
     // The label sits on black; the light window-text colour keeps the pause state readable.
     pauza_->SetColour(QColor(255, 255, 255));
     pauza_->SetBackground(Qt::black);
     pauza_->SetCaption(PauseCaption);
 
-    pozadi_ = std::make_unique<PictureControl>(*this, QRect(0, 0, ClientWidth, ClientHeight), true);
-    pozadi_->onPress = [this](const PointerEvent& event) { PozadiMouseDown(event); };
-    pozadi_->onMove = [this](const PointerEvent& event) { PozadiMouseMove(event); };
-    pozadi_->onRelease = [this](const PointerEvent& event) { PozadiMouseUp(event); };
-    pozadi_->onClick = [this] { PozadiClick(); };
+    pozadi_ = std::make_unique<PictureControl>(*this, QRect(QPoint(0, 0), layout::Form), true);
+    pozadi_->OnPress = [this](const PointerEvent& event) { PozadiMouseDown(event); };
+    pozadi_->OnMove = [this](const PointerEvent& event) { PozadiMouseMove(event); };
+    pozadi_->OnRelease = [this](const PointerEvent& event) { PozadiMouseUp(event); };
+    pozadi_->OnClick = [this] { PozadiClick(); };
 
-    for (int index = 5; index >= 0; --index) {
-        digits_[index] =
-            std::make_unique<PictureControl>(*this, QRect(DigitPlaces[index], DigitSize));
+    for (int place = 5; place >= 0; --place) {
+        digits_[place] = std::make_unique<PictureControl>(
+            *this, QRect(layout::ScoreDigit[place], layout::DigitSize));
     }
-    digits_[7] = std::make_unique<PictureControl>(*this, QRect(DigitPlaces[7], DigitSize));
-    digits_[6] = std::make_unique<PictureControl>(*this, QRect(DigitPlaces[6], DigitSize));
+    for (int place = 1; place >= 0; --place) {
+        digits_[6 + place] = std::make_unique<PictureControl>(
+            *this, QRect(layout::LevelDigit[place], layout::DigitSize));
+    }
 
-    volby_ = std::make_unique<PictureButton>(*this, QRect(220, 381, 80, 25),
+    volby_ = std::make_unique<PictureButton>(*this, layout::OptionsButton,
                                              PictureButton::Frame::OnHover);
     volby_->SetHint(QStringLiteral("Změny nastavení"));
-    volby_->onClick = [this] { Guarded([this] { VolbyClick(); }); };
-    about_ = std::make_unique<PictureButton>(*this, QRect(280, 5, 16, 16),
-                                             PictureButton::Frame::OnHover);
+    volby_->OnClick = [this] { Guarded([this] { VolbyClick(); }); };
+    about_ =
+        std::make_unique<PictureButton>(*this, layout::AboutButton, PictureButton::Frame::OnHover);
     about_->SetHint(QStringLiteral("Informace o hře Padanka 2000"));
-    about_->onClick = [this] {
-        if (onAbout) {
-            Guarded(onAbout);
-        }
-    };
-    mini_ = std::make_unique<PictureButton>(*this, QRect(296, 5, 16, 16),
+    about_->OnClick = [this] { Guarded([this] { Ask(&MainWindowCompanions::ShowAboutBox); }); };
+    mini_ = std::make_unique<PictureButton>(*this, layout::MinimiseButton,
                                             PictureButton::Frame::OnHover);
     mini_->SetHint(QStringLiteral("Minimalizuje Padanka 2000"));
-    mini_->onClick = [this] { MiniClick(); };
-    koncos_ = std::make_unique<PictureButton>(*this, QRect(312, 5, 16, 16),
-                                              PictureButton::Frame::OnHover);
+    mini_->OnClick = [this] { MiniClick(); };
+    koncos_ =
+        std::make_unique<PictureButton>(*this, layout::CloseButton, PictureButton::Frame::OnHover);
     koncos_->SetHint(QStringLiteral("Ukončí Padanka 2000"));
-    koncos_->onClick = [this] { Guarded([this] { flow_->KonecClick(); }); };
+    koncos_->OnClick = [this] { Guarded([this] { flow_->KonecClick(); }); };
 
-    panel1_ = std::make_unique<TextLabel>(*this, QRect(32, 201, 149, 70));
+    panel1_ = std::make_unique<TextLabel>(*this, layout::GameOverLabel);
     panel1_->SetFont(PixelFont(QStringLiteral("Courier New"), 27, true));
     panel1_->SetColour(QColor(0, 128, 128));
     panel1_->SetAlignment(Qt::AlignCenter);
 }
 
-void TForm1::LoadSkinPictures() {
-    pozadi_->LoadPicture(FindNoCase(state_->SkinDir, "Form.bmp"));
-    volby_->LoadBitmap(FindNoCase(state_->SkinDir, "Options.bmp"));
-}
-
+// The cells are made after every other control, so they lie on top.
 void TForm1::CreateBoardCells() {
-    const std::filesystem::path cube = FindNoCase(state_->SkinDir, "Cube.bmp");
     boardCells_.reserve(BoardCells::CellCount);
     for (int column = 1; column <= BoardCells::ColumnCount; ++column) {
         for (int row = 1; row <= BoardCells::RowCount; ++row) {
-            auto cell = std::make_unique<PictureControl>(*this, BoardCellRect(column, row));
-            cell->LoadPicture(cube);
+            auto cell = std::make_unique<PictureControl>(*this, layout::BoardCell(column, row));
             cell->Hide();
             state_->Board.Attach(BoardCells::IndexOf(column, row), *cell);
             boardCells_.push_back(std::move(cell));
         }
     }
+}
+
+// Pictures first, then the stored setting, then the cells: each cell keeps its
+// shown state, so the board, the piece and the next piece stay as they were.
+void TForm1::ApplySkin(const std::filesystem::path& skinDir, Remember remember) {
+    state_->SkinDir = AsFolder(skinDir);
+    pozadi_->LoadPicture(FindNoCase(state_->SkinDir, files::Background));
+    volby_->LoadBitmap(FindNoCase(state_->SkinDir, files::OptionsButton));
+    state_->Scores.ShowScore();
+    state_->Scores.ShowLevel();
+    if (remember == Remember::Yes) {
+        try {
+            WriteSkinSetting(settings_, state_->SkinDir);
+        } catch (const PlatformError& error) {
+            Report(QString::fromStdString(error.what()));
+        }
+    }
+    const std::filesystem::path cube = FindNoCase(state_->SkinDir, files::Cube);
+    for (auto& cell : boardCells_) {
+        cell->LoadPicture(cube);
+    }
+    Ask(&MainWindowCompanions::ReloadPreviewPictures);
 }
 
 void TForm1::Guarded(const std::function<void()>& command) {
@@ -198,7 +186,7 @@ void TForm1::Guarded(const std::function<void()>& command) {
 
 void TForm1::Report(const QString& text) {
     TimerHold hold(casovac_);
-    services_.dialogs.ReportError(this, text);
+    services_.Dialogs.ReportError(this, text);
 }
 
 void TForm1::VolbyClick() {
@@ -229,12 +217,10 @@ void TForm1::PozadiMouseMove(const PointerEvent& event) {
         return;
     }
     TimerHold hold(casovac_);
-    if (onHidePreview) {
-        onHidePreview();
-    }
+    Ask(&MainWindowCompanions::HidePreview);
     move(event.globalPosition.x() - state_->DragX, event.globalPosition.y() - state_->DragY);
-    if (state_->PreviewOn && onShowPreview) {
-        onShowPreview();
+    if (state_->PreviewOn) {
+        Ask(&MainWindowCompanions::ShowPreview);
     }
 }
 
@@ -269,8 +255,8 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     casovac_.SetEnabled(false);
     event->accept();
-    if (onClosed) {
-        onClosed();
+    if (OnClosed) {
+        OnClosed();
     }
 }
 

@@ -13,91 +13,60 @@
 #include "shell/services.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace padanka {
 
-// The main window: the whole game in a borderless 335 x 473 window whose look
-// comes from the current skin. It owns the game state, the fall timer and the
-// board cells, and hands the player's commands to the game flow.
+// What the main window asks of the program's other windows.
+class MainWindowCompanions {
+public:
+    virtual ~MainWindowCompanions() = default;
+    virtual void ShowAboutBox() = 0;
+    virtual void ShowTopTable() = 0;
+    virtual void SwitchPreview() = 0;
+    virtual void ChooseSkin() = 0;
+    // The last step of a game over: a place in the high-score table, if earned.
+    virtual void FindEarnedRank() = 0;
+    // A drag step takes the preview off the screen and brings it back beside
+    // the moved window, if it is on.
+    virtual void HidePreview() = 0;
+    virtual void ShowPreview() = 0;
+    virtual void ReloadPreviewPictures() = 0;
+};
+
+// The main window: the whole game in a borderless window whose look comes from
+// the current skin. It owns the game state, the fall timer and the board
+// cells, and hands the player's commands to the game flow.
 class TForm1 final : public Surface {
 public:
-    static constexpr int ClientWidth = 335;
-    static constexpr int ClientHeight = 473;
-
     // Sets the program up as the start of a run does; throws PlatformError
-    // naming the file when the skin cannot be loaded.
+    // naming the file when neither the stored nor the default skin is complete.
     explicit TForm1(const ShellServices& services);
     ~TForm1() override;
 
+    // The other windows exist only after this one; until then no command
+    // reaches them.
+    void SetCompanions(MainWindowCompanions& companions) { companions_ = &companions; }
+    std::function<void()> OnClosed;
+
     GameState& State() { return *state_; }
     FallTimer& Casovac() { return casovac_; }
-    PopupMenu& Menu() { return *menu_; }
-    UserDialogs& Dialogs() { return services_.dialogs; }
-    SettingsStore& Settings() { return settings_; }
+    UserDialogs& Dialogs() { return services_.Dialogs; }
 
-    TextLabel& Pauza() { return *pauza_; }
-    TextLabel& Panel1() { return *panel1_; }
-    PictureControl& Pozadi() { return *pozadi_; }
-    PictureButton& Volby() { return *volby_; }
-    PictureButton& About() { return *about_; }
-    PictureButton& Mini() { return *mini_; }
-    PictureButton& Koncos() { return *koncos_; }
-    PictureControl& BoardCell(int index) { return *boardCells_.at(index); }
-    PictureControl& Digit(int index) { return *digits_.at(index); } // Sc0..Sc5, Sp0, Sp1
+    enum class Remember { No, Yes };
+    // Shows the skin in skinDir, which must be complete: the background, the
+    // options button, the preview's pictures, the digits and every cell, each
+    // keeping its shown state, so a game goes on as it was. With Remember::Yes
+    // the folder becomes the stored setting; a setting that cannot be written
+    // is reported and the skin is applied all the same.
+    void ApplySkin(const std::filesystem::path& skinDir, Remember remember);
 
-    MenuItem& Nova() { return *nova_; }
-    MenuItem& Otevrit() { return *otevrit_; }
-    MenuItem& Ulozit() { return *ulozit_; }
-    MenuItem& Top10() { return *top10_; }
-    MenuItem& Prew() { return *prew_; }
-    MenuItem& SelSkin() { return *selSkin_; }
-    MenuItem& Zvuk1() { return *zvuk1_; }
-    MenuItem& Konec() { return *konec_; }
-
-    // Commands of the windows opened from here; set up by the program once they exist.
-    std::function<void()> onAbout;
-    std::function<void()> onTop10;
-    std::function<void()> onPreview;
-    std::function<void()> onSelectSkin;
-    std::function<void()> onGameOver;
-    // Hides the preview window and shows it again beside this window when it is on.
-    std::function<void()> onHidePreview;
-    std::function<void()> onShowPreview;
-    std::function<void()> onClosed;
-
-    void VolbyClick();
-    void UlozitClick();
-    void OtevritClick();
-    void MiniClick();
+    // A click on the background: the keys come back to this window.
     void PozadiClick();
-
-    // Runs a command; a failure is reported in a message box with its text and
-    // the program goes on. The fall timer is held off while the box is open.
-    void Guarded(const std::function<void()>& command);
-    void Report(const QString& text);
-
-    // Holds the fall timer off while the player is away from the board; on for
-    // a held timer again afterwards only if it ran before.
-    class TimerHold {
-    public:
-        explicit TimerHold(FallTimer& timer) : timer_(timer), wasRunning_(timer.Enabled()) {
-            timer_.SetEnabled(false);
-        }
-        ~TimerHold() {
-            if (wasRunning_) {
-                timer_.SetEnabled(true);
-            }
-        }
-        TimerHold(const TimerHold&) = delete;
-        TimerHold& operator=(const TimerHold&) = delete;
-
-    private:
-        FallTimer& timer_;
-        bool wasRunning_;
-    };
+    void SetPreviewChecked(bool checked) { prew_->SetChecked(checked); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -106,30 +75,39 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class MainWindowView;
+
     void CreateMenu();
     void CreateControls();
     void CreateBoardCells();
-    void LoadSkinPictures();
+    void VolbyClick();
+    void UlozitClick();
+    void OtevritClick();
+    void MiniClick();
     void PozadiMouseDown(const PointerEvent& event);
     void PozadiMouseMove(const PointerEvent& event);
     void PozadiMouseUp(const PointerEvent& event);
+    // Runs a command to the companion windows, once they are there.
+    void Ask(void (MainWindowCompanions::*command)());
+
+    // Runs a command; a failure is reported in a message box with its text and
+    // the program goes on. The fall timer is held off while the box is open.
+    void Guarded(const std::function<void()>& command);
+    void Report(const QString& text);
 
     ShellServices services_;
     SettingsStore settings_;
     FallTimer casovac_;
+    MainWindowCompanions* companions_ = nullptr;
     std::unique_ptr<PopupMenu> menu_;
-    MenuItem* nova_ = nullptr;
     MenuItem* otevrit_ = nullptr;
     MenuItem* ulozit_ = nullptr;
-    MenuItem* top10_ = nullptr;
     MenuItem* prew_ = nullptr;
-    MenuItem* selSkin_ = nullptr;
     MenuItem* zvuk1_ = nullptr;
-    MenuItem* konec_ = nullptr;
 
     std::unique_ptr<TextLabel> pauza_;
     std::unique_ptr<PictureControl> pozadi_;
-    std::array<std::unique_ptr<PictureControl>, 8> digits_;
+    std::array<std::unique_ptr<PictureControl>, 8> digits_; // Sc0..Sc5, Sp0, Sp1
     std::unique_ptr<PictureButton> volby_;
     std::unique_ptr<PictureButton> about_;
     std::unique_ptr<PictureButton> mini_;

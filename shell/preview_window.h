@@ -14,13 +14,10 @@ class TForm1;
 // the next piece in a 4 x 4 grid.
 class TForm4 final : public Surface {
 public:
-    static constexpr int Size = 90;
-
     // Loads its background and cells from the main window's skin folder and
     // attaches its 16 cells to the game's preview grid.
     explicit TForm4(TForm1& mainWindow);
 
-    PictureControl& PozadiPrev() { return *pozadiPrev_; }
     PictureControl& PreviewCell(int index) { return *cells_.at(index); }
 
     // Switches the preview on or off from the menu item "Preview".
@@ -28,10 +25,9 @@ public:
     // Shows the window beside the main window's current position.
     void ShowBesideMainWindow();
     void PozadiPrevClick();
-    // Loads the current skin's pictures into the background and every cell.
+    // Loads the current skin's pictures into the background and every cell,
+    // each cell keeping its shown state.
     void ReloadPictures();
-    void ReloadBackground();
-    void ReloadCells();
 
 private:
     TForm1& mainWindow_;

@@ -6,24 +6,13 @@ namespace padanka {
 
 Program::Program(const ShellServices& services) {
     form1_ = std::make_unique<TForm1>(services);
-    aboutBox_ = std::make_unique<TAboutBox>(form1_.get(), form1_->State().ProgramDir);
+    const std::filesystem::path& programDir = form1_->State().ProgramDir;
+    aboutBox_ = std::make_unique<TAboutBox>(form1_.get(), programDir);
     form3_ = std::make_unique<TForm3>(*form1_);
     form4_ = std::make_unique<TForm4>(*form1_);
-    form3_->SetPreviewWindow(*form4_);
-    form5_ = std::make_unique<TForm5>(form1_->State().ProgramDir, services.dialogs, form1_.get());
-    form6_ = std::make_unique<TForm6>(form1_->State().ProgramDir, services.dialogs, form1_.get());
-
-    form1_->onTop10 = [this] {
-        form5_->show();
-        form5_->raise();
-        form5_->activateWindow();
-    };
-    form1_->onGameOver = [this] { FindEarnedRank(); };
-    form1_->onAbout = [this] { aboutBox_->ShowCentred(); };
-    form1_->onSelectSkin = [this] { form3_->SelSkinClick(); };
-    form1_->onPreview = [this] { form4_->PrewClick(); };
-    form1_->onHidePreview = [this] { form4_->hide(); };
-    form1_->onShowPreview = [this] { form4_->ShowBesideMainWindow(); };
+    form5_ = std::make_unique<TForm5>(programDir, services.Dialogs, form1_.get());
+    form6_ = std::make_unique<TForm6>(programDir, services.Dialogs, form1_.get());
+    form1_->SetCompanions(*this);
 }
 
 Program::~Program() {
@@ -33,6 +22,36 @@ Program::~Program() {
     form3_.reset();
     aboutBox_.reset();
     form1_.reset();
+}
+
+void Program::ShowAboutBox() {
+    aboutBox_->ShowCentred();
+}
+
+void Program::ShowTopTable() {
+    form5_->show();
+    form5_->raise();
+    form5_->activateWindow();
+}
+
+void Program::SwitchPreview() {
+    form4_->PrewClick();
+}
+
+void Program::ChooseSkin() {
+    form3_->SelSkinClick();
+}
+
+void Program::HidePreview() {
+    form4_->hide();
+}
+
+void Program::ShowPreview() {
+    form4_->ShowBesideMainWindow();
+}
+
+void Program::ReloadPreviewPictures() {
+    form4_->ReloadPictures();
 }
 
 void Program::FindEarnedRank() {

@@ -13,13 +13,14 @@ namespace padanka {
 
 // The program's windows, each made once at start, in this order, and living
 // until the end: the main window, the about box, the skin dialog, the preview
-// window, the high-score table and the name entry.
-class Program {
+// window, the high-score table and the name entry. It carries the main
+// window's commands to the others.
+class Program final : private MainWindowCompanions {
 public:
     // Throws PlatformError naming the file when the program folder or the skin
     // lacks a picture the windows need.
     explicit Program(const ShellServices& services);
-    ~Program();
+    ~Program() override;
 
     TForm1& Form1() { return *form1_; }
     TAboutBox& AboutBox() { return *aboutBox_; }
@@ -29,9 +30,16 @@ public:
     TForm6& Form6() { return *form6_; }
 
 private:
+    void ShowAboutBox() override;
+    void ShowTopTable() override;
+    void SwitchPreview() override;
+    void ChooseSkin() override;
     // At the end of a game over: the place the final score earns in the
     // high-score table; when there is one, the name entry opens without waiting.
-    void FindEarnedRank();
+    void FindEarnedRank() override;
+    void HidePreview() override;
+    void ShowPreview() override;
+    void ReloadPreviewPictures() override;
 
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TAboutBox> aboutBox_;

@@ -2,8 +2,6 @@
 #include "records/saved_game.h"
 #include "shell/main_window.h"
 
-#include <QScopeGuard>
-
 namespace padanka {
 namespace {
 
@@ -18,7 +16,7 @@ FileDialogOptions SavedGameDialog(const QString& title, const std::filesystem::p
 // reported and the game goes on.
 void TForm1::UlozitClick() {
     TimerHold hold(casovac_);
-    const QString file = services_.dialogs.ChooseSaveFile(
+    const QString file = services_.Dialogs.ChooseSaveFile(
         this, SavedGameDialog(QStringLiteral("Uložit hru"), state_->ProgramDir));
     if (!file.isEmpty()) {
         SaveGameFile(file.toStdString(), *state_);
@@ -32,20 +30,15 @@ void TForm1::OtevritClick() {
     if (!flow_->ConfirmDiscardRunningGame()) {
         return;
     }
-    bool opened = false;
-    const auto resumeUnlessOpened = qScopeGuard([&] {
-        if (!opened) {
-            casovac_.SetEnabled(wasRunning);
-        }
-    });
-    const QString file = services_.dialogs.ChooseOpenFile(
+    TimerHold hold(casovac_, wasRunning);
+    const QString file = services_.Dialogs.ChooseOpenFile(
         this, SavedGameDialog(QStringLiteral("Otevřít hru"), state_->ProgramDir));
     if (file.isEmpty()) {
         return;
     }
     const TSavedGame game = ReadSavedGameFile(file.toStdString());
     ApplySavedGame(game, *state_);
-    opened = true;
+    hold.Release();
     panel1_->SetCaption(QString());
     casovac_.SetInterval(LevelInterval(state_->Scores.Level));
     casovac_.SetEnabled(true);

@@ -13,11 +13,11 @@ class UserDialogs;
 // in tests (a scripted random source, a recording sound device, answered
 // dialogs and a fall-timer clock fired by hand).
 struct ShellServices {
-    std::filesystem::path programDir;
-    RandomSource& random;
-    SoundPlayer& player;
-    UserDialogs& dialogs;
-    TimerClock& clock;
+    std::filesystem::path ProgramDir;
+    RandomSource& Random;
+    SoundPlayer& Player;
+    UserDialogs& Dialogs;
+    TimerClock& Clock;
 };
 
 } // namespace padanka

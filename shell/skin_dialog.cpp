@@ -1,14 +1,13 @@
 #include "shell/skin_dialog.h"
 
+#include "layout/program_folder.h"
 #include "platform/centre_on_screen.h"
 #include "platform/error.h"
 #include "platform/file_names.h"
+#include "platform/fonts.h"
 #include "platform/user_dialogs.h"
-#include "shell/fonts.h"
 #include "shell/main_window.h"
-#include "shell/preview_window.h"
 #include "shell/skin_files.h"
-#include "shell/skin_setting.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -63,7 +62,7 @@ TForm3::TForm3(TForm1& mainWindow)
 }
 
 std::filesystem::path TForm3::ListedFolder() const {
-    return AsFolder(FindNoCase(mainWindow_.State().ProgramDir, "Skins"));
+    return AsFolder(FindNoCase(mainWindow_.State().ProgramDir, files::SkinsFolder));
 }
 
 void TForm3::SelSkinClick() {
@@ -87,9 +86,7 @@ void TForm3::showEvent(QShowEvent* event) {
 }
 
 void TForm3::FormShow() {
-    FallTimer& timer = mainWindow_.Casovac();
-    resumeAfterSkin_ = timer.Enabled();
-    timer.SetEnabled(false);
+    hold_.emplace(mainWindow_.Casovac());
     FillList();
 }
 
@@ -131,10 +128,7 @@ void TForm3::ZrusitClick() {
 }
 
 void TForm3::Finish() {
-    if (resumeAfterSkin_) {
-        resumeAfterSkin_ = false;
-        mainWindow_.Casovac().SetEnabled(true);
-    }
+    hold_.reset();
     hide();
 }
 
@@ -147,7 +141,7 @@ bool TForm3::ApplyEntry(const QString& entry) {
     const std::filesystem::path skinDir = AsFolder(ListedFolder() / name.toStdString());
     try {
         CheckSkinFolder(skinDir);
-        ApplySkin(skinDir);
+        mainWindow_.ApplySkin(skinDir, TForm1::Remember::Yes);
     } catch (const std::exception& error) {
         mainWindow_.Dialogs().ReportError(
             this,
@@ -155,32 +149,6 @@ bool TForm3::ApplyEntry(const QString& entry) {
         return false;
     }
     return true;
-}
-
-// Pictures first, then the stored setting, then the cells: each cell keeps its
-// shown state, so the board, the piece and the next piece stay as they were.
-void TForm3::ApplySkin(const std::filesystem::path& skinDir) {
-    GameState& state = mainWindow_.State();
-    state.SkinDir = skinDir;
-    mainWindow_.Pozadi().LoadPicture(FindNoCase(skinDir, "Form.bmp"));
-    mainWindow_.Volby().LoadBitmap(FindNoCase(skinDir, "Options.bmp"));
-    if (preview_ != nullptr) {
-        preview_->ReloadBackground();
-    }
-    state.Scores.ShowScore();
-    state.Scores.ShowLevel();
-    try {
-        WriteSkinSetting(mainWindow_.Settings(), skinDir);
-    } catch (const PlatformError& error) {
-        mainWindow_.Dialogs().ReportError(this, QString::fromStdString(error.what()));
-    }
-    const std::filesystem::path cube = FindNoCase(skinDir, "Cube.bmp");
-    for (int index = 0; index < BoardCells::CellCount; ++index) {
-        mainWindow_.BoardCell(index).LoadPicture(cube);
-    }
-    if (preview_ != nullptr) {
-        preview_->ReloadCells();
-    }
 }
 
 // Esc applies the selected skin, as OK does.

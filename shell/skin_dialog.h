@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/fall_timer.h"
+
 #include <QDialog>
 #include <filesystem>
+#include <optional>
 
 class QListWidget;
 class QPushButton;
@@ -9,20 +12,18 @@ class QPushButton;
 namespace padanka {
 
 class TForm1;
-class TForm4;
 
 // The skin dialog: lists the skin folders, and applies the chosen one at once,
 // in the middle of a game too. A running game stands still while it is open.
 class TForm3 final : public QDialog {
 public:
     explicit TForm3(TForm1& mainWindow);
-    // The preview window is made after this dialog; its pictures change with the skin.
-    void SetPreviewWindow(TForm4& preview) { preview_ = &preview; }
 
     QListWidget& DirList() { return *dirList_; }
     QPushButton& OK() { return *ok_; }
     QPushButton& Zrusit() { return *zrusit_; }
-    bool ResumeAfterSkin() const { return resumeAfterSkin_; }
+    // Whether closing the dialog will let the game it holds run on.
+    bool ResumeAfterSkin() const { return hold_ && hold_->Resumes(); }
     // The folder the list shows, and the full path of the selected entry.
     std::filesystem::path ListedFolder() const;
 
@@ -30,9 +31,9 @@ public:
     void SelSkinClick();
     void OKClick();
     void ZrusitClick();
-    // Applies the skin in the folder named by a list entry ("[name]"); a folder
-    // that is not a complete skin keeps the current one and says which file is
-    // missing. True when the skin was applied.
+    // Has the main window apply the skin in the folder named by a list entry
+    // ("[name]"); a folder that is not a complete skin keeps the current one and
+    // says which file is missing. True when the skin was applied.
     bool ApplyEntry(const QString& entry);
 
 protected:
@@ -43,15 +44,14 @@ protected:
 private:
     void FormShow();
     void FillList();
-    void ApplySkin(const std::filesystem::path& skinDir);
     void Finish();
 
     TForm1& mainWindow_;
-    TForm4* preview_ = nullptr;
     QListWidget* dirList_;
     QPushButton* ok_;
     QPushButton* zrusit_;
-    bool resumeAfterSkin_ = false;
+    // A running game stands still from the opening to OK or Zrušit.
+    std::optional<TimerHold> hold_;
 };
 
 } // namespace padanka

@@ -1,5 +1,6 @@
 #include "shell/skin_setting.h"
 
+#include "layout/program_folder.h"
 #include "platform/error.h"
 #include "platform/file_names.h"
 #include "platform/settings_store.h"
@@ -9,7 +10,7 @@ namespace padanka {
 namespace {
 
 bool NamesASkin(const QString& value) {
-    const std::filesystem::path form = value.toStdString() + "Form.bmp";
+    const std::filesystem::path form = value.toStdString() + std::string(files::Background);
     return !value.isEmpty() && FileExistsNoCase(form.parent_path(), form.filename().string());
 }
 
@@ -17,7 +18,7 @@ bool NamesASkin(const QString& value) {
 
 std::filesystem::path DefaultSkinDir(const std::filesystem::path& programDir) {
     return AsFolder(
-        ResolveNoCase(programDir, std::filesystem::path("skins") / "SpacePadanka 2001"));
+        ResolveNoCase(programDir, std::filesystem::path(files::SkinsFolder) / files::DefaultSkin));
 }
 
 void WriteSkinSetting(SettingsStore& settings, const std::filesystem::path& skinDir) {
@@ -35,22 +36,21 @@ SkinSettingResult ReadSkinSetting(SettingsStore& settings,
         try {
             CheckSkinFolder(AsFolder(value.toStdString()));
         } catch (const PlatformError& error) {
-            result.skinFailure = std::string("Uložený skin nelze použít, hra použije výchozí skin "
-                                             "SpacePadanka 2001. ") +
-                                 error.what();
+            result.SkinFailure = "Uložený skin nelze použít, hra použije výchozí skin " +
+                                 std::string(files::DefaultSkin) + ". " + error.what();
             useDefault = true;
         }
     }
     if (!useDefault) {
-        result.skinDir = AsFolder(value.toStdString());
+        result.SkinDir = AsFolder(value.toStdString());
         return result;
     }
-    result.skinDir = DefaultSkinDir(programDir);
-    CheckSkinFolder(result.skinDir);
+    result.SkinDir = DefaultSkinDir(programDir);
+    CheckSkinFolder(result.SkinDir);
     try {
-        WriteSkinSetting(settings, result.skinDir);
+        WriteSkinSetting(settings, result.SkinDir);
     } catch (const PlatformError& error) {
-        result.writeFailure = error.what();
+        result.WriteFailure = error.what();
     }
     return result;
 }

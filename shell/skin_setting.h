@@ -12,16 +12,16 @@ inline constexpr const char* SkinSettingName = "Skin";
 std::filesystem::path DefaultSkinDir(const std::filesystem::path& programDir);
 
 struct SkinSettingResult {
-    std::filesystem::path skinDir;
-    std::string skinFailure;  // which picture made the stored skin unusable; empty when none
-    std::string writeFailure; // why the repair could not be stored; empty when it was
+    std::filesystem::path SkinDir;
+    std::string SkinFailure;  // which picture made the stored skin unusable; empty when none
+    std::string WriteFailure; // why the repair could not be stored; empty when it was
 };
 
 // The stored skin folder, repaired first: a missing value, or one whose folder
 // has no "Form.bmp", is replaced by the default skin folder silently. The value
 // is used as a prefix, so one without a trailing separator fails the test too.
 // A folder that has "Form.bmp" but lacks or cannot read another picture is
-// replaced as well, and skinFailure names the picture. A store that cannot be
+// replaced as well, and SkinFailure names the picture. A store that cannot be
 // written does not stop the start: the default folder is used. Throws
 // PlatformError naming the picture when the default skin itself is incomplete.
 SkinSettingResult ReadSkinSetting(SettingsStore& settings, const std::filesystem::path& programDir);

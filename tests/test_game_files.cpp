@@ -60,10 +60,10 @@ TEST_F(GameFilesTest, SaveHoldsTheGameOnlyWhileTheDialogIsOpen) {
     dialogs.whileShowing = [&] { timerDuringDialog = Timer().Enabled(); };
     Save();
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
-    EXPECT_EQ(dialogs.fileDialogs[0].title, "Uložit hru");
-    EXPECT_EQ(dialogs.fileDialogs[0].filter, "Soubor Padanka2000 (*.pds)");
-    EXPECT_EQ(dialogs.fileDialogs[0].defaultSuffix, "pds");
-    EXPECT_EQ(std::filesystem::path(dialogs.fileDialogs[0].folder.toStdString()),
+    EXPECT_EQ(dialogs.fileDialogs[0].Title, "Uložit hru");
+    EXPECT_EQ(dialogs.fileDialogs[0].Filter, "Soubor Padanka2000 (*.pds)");
+    EXPECT_EQ(dialogs.fileDialogs[0].DefaultSuffix, "pds");
+    EXPECT_EQ(std::filesystem::path(dialogs.fileDialogs[0].Folder.toStdString()),
               AsFolder(folder->Path()));
     EXPECT_FALSE(timerDuringDialog);
     EXPECT_TRUE(Timer().Enabled());
@@ -83,7 +83,7 @@ TEST_F(GameFilesTest, OpeningRestoresTheSavedGameAndKeepsTheNextPiece) {
     EXPECT_EQ(Take(), atSave);
     EXPECT_TRUE(Timer().Enabled());
     EXPECT_EQ(Timer().Interval(), 500u);
-    EXPECT_EQ(Form().Pauza().Caption(), "F3-Pokračovat");
+    EXPECT_EQ(View().Pauza().Caption(), "F3-Pokračovat");
     PressKey(Qt::Key_Right);
     EXPECT_EQ(State().Piece.Column, atSave.column + 1) << "the piece moves on from where it was";
 }
@@ -109,11 +109,11 @@ TEST_F(GameFilesTest, OpeningAfterStartUpOrGameOverRunsWithSavingStillOff) {
     Save();
     program.reset();
     StartProgram();
-    Form().Panel1().SetCaption(QStringLiteral("Konec hry"));
+    View().Panel1().SetCaption(QStringLiteral("Konec hry"));
     Open(saved);
     EXPECT_TRUE(Timer().Enabled());
-    EXPECT_EQ(Form().Panel1().Caption(), "");
-    EXPECT_FALSE(Form().Ulozit().Enabled());
+    EXPECT_EQ(View().Panel1().Caption(), "");
+    EXPECT_FALSE(View().Ulozit().Enabled());
     random.Push({Line, 0, Square, 0});
     for (int i = 0; i < 20; ++i) {
         Tick();
@@ -182,7 +182,7 @@ TEST_F(GameFilesTest, AMissingHighScoreFileStillEndsTheGameAndLetsTheNextOneStar
     Tick();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors.front().contains("Top10.sco"));
-    EXPECT_EQ(Form().Panel1().Caption(), "Konec hry");
+    EXPECT_EQ(View().Panel1().Caption(), "Konec hry");
     EXPECT_TRUE(Occupied(State().Board).empty());
     EXPECT_FALSE(Timer().Enabled());
     EXPECT_FALSE(program->Form6().isVisible());
@@ -204,7 +204,7 @@ TEST_F(GameFilesTest, AReadOnlyTableIsReportedAtGameOverAndNoNameIsAskedAsUnpriv
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors.front().contains("Top10.sco"));
     EXPECT_FALSE(program->Form6().isVisible()) << "no name is asked that could not be kept";
-    EXPECT_EQ(Form().Panel1().Caption(), "Konec hry");
+    EXPECT_EQ(View().Panel1().Caption(), "Konec hry");
     NewGame({Square, 0});
     EXPECT_TRUE(Timer().Enabled());
     EXPECT_EQ(dialogs.errors.size(), 1) << "reported once";

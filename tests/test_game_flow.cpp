@@ -12,7 +12,7 @@ protected:
         GameFixture::SetUp();
         StartProgram();
     }
-    QString Caption() { return Form().Pauza().Caption(); }
+    QString Caption() { return View().Pauza().Caption(); }
     std::pair<int, int> Anchor() { return {State().Piece.Column, State().Piece.Row}; }
 };
 
@@ -22,14 +22,14 @@ TEST_F(GameFlowTest, NoGameIgnoresEveryKeyAndNewGameStartsOne) {
     }
     EXPECT_FALSE(Timer().Enabled());
     EXPECT_EQ(Caption(), "F3-Pauza");
-    EXPECT_FALSE(Form().Ulozit().Enabled());
+    EXPECT_FALSE(View().Ulozit().Enabled());
 
     NewGame({Square, 0, Line, 0});
     EXPECT_TRUE(dialogs.warnings.isEmpty()) << "no game ran, so nothing to warn about";
     EXPECT_TRUE(Timer().Enabled());
     EXPECT_EQ(Timer().Interval(), 500u);
     EXPECT_EQ(State().Scores.Level, 1);
-    EXPECT_TRUE(Form().Ulozit().Enabled());
+    EXPECT_TRUE(View().Ulozit().Enabled());
     EXPECT_EQ(Played(), (std::vector<std::string>{"start.wav"}));
     EXPECT_EQ(Occupied(State().Board), (CellSet{{4, 1}, {5, 1}, {4, 2}, {5, 2}}));
 }
@@ -57,7 +57,7 @@ TEST_F(GameFlowTest, PauseStopsTheTimerAndTheKeysUntilF3Again) {
 }
 
 TEST_F(GameFlowTest, ThePauseIsTheGamesOwnStateNotTheLabelsText) {
-    Form().Pauza().SetCaption(QStringLiteral("F3-Pokračovat"));
+    View().Pauza().SetCaption(QStringLiteral("F3-Pokračovat"));
     PressKey(Qt::Key_F3);
     EXPECT_FALSE(Timer().Enabled()) << "no game runs, whatever the label says";
 
@@ -65,7 +65,7 @@ TEST_F(GameFlowTest, ThePauseIsTheGamesOwnStateNotTheLabelsText) {
     PressKey(Qt::Key_F3);
     EXPECT_TRUE(State().Paused);
     EXPECT_EQ(Caption(), "F3-Pokračovat");
-    Form().Pauza().SetCaption(QStringLiteral("F3-Pauza"));
+    View().Pauza().SetCaption(QStringLiteral("F3-Pauza"));
     PressKey(Qt::Key_F3);
     EXPECT_TRUE(Timer().Enabled()) << "the paused game continues, whatever the label says";
     EXPECT_FALSE(State().Paused);
@@ -204,9 +204,9 @@ TEST_F(GameFlowTest, BlockedEntryEndsTheGameInTheSameTick) {
 
     EXPECT_EQ(State().Scores.Score, 5);
     EXPECT_FALSE(Timer().Enabled());
-    EXPECT_EQ(Form().Panel1().Caption(), "Konec hry");
-    EXPECT_FALSE(Form().Ulozit().Enabled());
-    EXPECT_TRUE(Form().Otevrit().Enabled());
+    EXPECT_EQ(View().Panel1().Caption(), "Konec hry");
+    EXPECT_FALSE(View().Ulozit().Enabled());
+    EXPECT_TRUE(View().Otevrit().Enabled());
     EXPECT_TRUE(Occupied(State().Board).empty());
     EXPECT_TRUE(Occupied(State().Preview).empty());
     EXPECT_EQ(Played(), (std::vector<std::string>{"start.wav", "down.wav", "konec.wav"}));
@@ -217,9 +217,9 @@ TEST_F(GameFlowTest, BlockedEntryEndsTheGameInTheSameTick) {
 
     NewGame({Square, 0});
     EXPECT_TRUE(dialogs.warnings.isEmpty());
-    EXPECT_EQ(Form().Panel1().Caption(), "");
+    EXPECT_EQ(View().Panel1().Caption(), "");
     EXPECT_EQ(State().Scores.Score, 0);
-    EXPECT_TRUE(Form().Ulozit().Enabled());
+    EXPECT_TRUE(View().Ulozit().Enabled());
 }
 
 TEST_F(GameFlowTest, AGameStartedFromThePauseEndsLikeAnyOther) {
@@ -230,7 +230,7 @@ TEST_F(GameFlowTest, AGameStartedFromThePauseEndsLikeAnyOther) {
     State().Board.Show(4, 3);
     random.Push({Line, 0});
     Tick();
-    ASSERT_EQ(Form().Panel1().Caption(), "Konec hry");
+    ASSERT_EQ(View().Panel1().Caption(), "Konec hry");
     EXPECT_EQ(Caption(), "F3-Pauza");
     PressKey(Qt::Key_F3);
     EXPECT_FALSE(Timer().Enabled()) << "a finished game cannot be continued";
@@ -262,7 +262,7 @@ TEST_F(GameFlowTest, SoundOffIsSilentAndSoundFailuresAreReportedOncePerFile) {
     EXPECT_TRUE(Timer().Enabled());
 
     Choose(QStringLiteral("Zvuk"));
-    EXPECT_FALSE(Form().Zvuk1().Checked());
+    EXPECT_FALSE(View().Zvuk1().Checked());
     player.calls.clear();
     PressKey(Qt::Key_Up);
     dialogs.warningAnswers = {true};

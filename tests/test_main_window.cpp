@@ -53,27 +53,27 @@ TEST_F(MainWindowTest, WindowIsBorderlessAndItsControlsStandAtTheirPlaces) {
     EXPECT_EQ(Form().size(), QSize(335, 473));
     EXPECT_TRUE(Form().windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(Form().windowTitle(), "Padanka 2000") << "what the taskbar shows";
-    EXPECT_EQ(Form().Pauza().Geometry(), QRect(226, 420, 45, 13));
-    EXPECT_EQ(Form().Volby().Geometry(), QRect(220, 381, 80, 25));
-    EXPECT_EQ(Form().About().Geometry(), QRect(280, 5, 16, 16));
-    EXPECT_EQ(Form().Mini().Geometry(), QRect(296, 5, 16, 16));
-    EXPECT_EQ(Form().Koncos().Geometry(), QRect(312, 5, 16, 16));
-    EXPECT_EQ(Form().Panel1().Geometry(), QRect(32, 201, 149, 70));
-    EXPECT_EQ(Form().Digit(5).Geometry(), QRect(225, 105, 16, 22)) << "Sc5";
-    EXPECT_EQ(Form().Digit(0).Geometry(), QRect(305, 105, 16, 22)) << "Sc0";
-    EXPECT_EQ(Form().Digit(7).Geometry(), QRect(289, 187, 16, 22)) << "Sp1";
-    EXPECT_EQ(Form().Digit(6).Geometry(), QRect(303, 187, 16, 22)) << "Sp0";
-    EXPECT_EQ(Form().BoardCell(0).Geometry(), QRect(7, 45, 20, 20));
-    EXPECT_EQ(Form().BoardCell(1).Geometry(), QRect(7, 65, 20, 20)) << "column 1, row 2";
-    EXPECT_EQ(Form().BoardCell(20).Geometry(), QRect(27, 45, 20, 20)) << "column 2, row 1";
-    EXPECT_EQ(Form().BoardCell(199).Geometry(), QRect(187, 425, 20, 20));
-    EXPECT_EQ(Form().Volby().Hint(), "Změny nastavení");
-    EXPECT_EQ(Form().Koncos().Hint(), "Ukončí Padanka 2000");
+    EXPECT_EQ(View().Pauza().Geometry(), QRect(226, 420, 45, 13));
+    EXPECT_EQ(View().Volby().Geometry(), QRect(220, 381, 80, 25));
+    EXPECT_EQ(View().About().Geometry(), QRect(280, 5, 16, 16));
+    EXPECT_EQ(View().Mini().Geometry(), QRect(296, 5, 16, 16));
+    EXPECT_EQ(View().Koncos().Geometry(), QRect(312, 5, 16, 16));
+    EXPECT_EQ(View().Panel1().Geometry(), QRect(32, 201, 149, 70));
+    EXPECT_EQ(View().Digit(5).Geometry(), QRect(225, 105, 16, 22)) << "Sc5";
+    EXPECT_EQ(View().Digit(0).Geometry(), QRect(305, 105, 16, 22)) << "Sc0";
+    EXPECT_EQ(View().Digit(7).Geometry(), QRect(289, 187, 16, 22)) << "Sp1";
+    EXPECT_EQ(View().Digit(6).Geometry(), QRect(303, 187, 16, 22)) << "Sp0";
+    EXPECT_EQ(View().BoardCell(0).Geometry(), QRect(7, 45, 20, 20));
+    EXPECT_EQ(View().BoardCell(1).Geometry(), QRect(7, 65, 20, 20)) << "column 1, row 2";
+    EXPECT_EQ(View().BoardCell(20).Geometry(), QRect(27, 45, 20, 20)) << "column 2, row 1";
+    EXPECT_EQ(View().BoardCell(199).Geometry(), QRect(187, 425, 20, 20));
+    EXPECT_EQ(View().Volby().Hint(), "Změny nastavení");
+    EXPECT_EQ(View().Koncos().Hint(), "Ukončí Padanka 2000");
 
     const QStringList captions{"Nová hra",    "Otevřít hru", "Uložit hru", "Top10", "Preview",
                                "Vybrat skin", "Zvuk",        "",           "Konec"};
     QStringList shown;
-    for (const QAction* action : Form().Menu().Menu().actions()) {
+    for (const QAction* action : View().Menu().Menu().actions()) {
         shown.push_back(action->text());
     }
     EXPECT_EQ(shown, captions);
@@ -182,14 +182,14 @@ TEST_F(MainWindowTest, DraggingMovesTheWindowAndThePreviewStaysGluedToIt) {
 
 TEST_F(MainWindowTest, PreviewShowsTheNextPieceOnlyWhileItIsOn) {
     Choose(QStringLiteral("Preview"));
-    EXPECT_TRUE(Form().Prew().Checked());
+    EXPECT_TRUE(View().Prew().Checked());
     EXPECT_EQ(QApplication::activeWindow(), &Form()) << "the keys still reach the game";
     EXPECT_TRUE(Occupied(State().Preview).empty()) << "no next piece before the first game";
 
     NewGame({6, 0, 1, 1});
     EXPECT_EQ(Occupied(State().Preview), (CellSet{{2, 1}, {1, 2}, {2, 2}, {2, 3}}));
     Choose(QStringLiteral("Preview"));
-    EXPECT_FALSE(Form().Prew().Checked());
+    EXPECT_FALSE(View().Prew().Checked());
     EXPECT_FALSE(program->Form4().isVisible());
     EXPECT_TRUE(Occupied(State().Preview).empty());
     Choose(QStringLiteral("Preview"));
@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, PreviewShowsTheNextPieceOnlyWhileItIsOn) {
 
 TEST_F(MainWindowTest, SmallButtonsShowTheAboutBoxAndQuit) {
     NewGame({6, 0, 0, 0});
-    const QPoint about = Form().About().Geometry().center();
+    const QPoint about = View().About().Geometry().center();
     Press(about);
     Release(about);
     EXPECT_TRUE(program->AboutBox().isVisible());
@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, SmallButtonsShowTheAboutBoxAndQuit) {
     EXPECT_FALSE(program->AboutBox().isVisible());
 
     PressKey(Qt::Key_F3);
-    const QPoint close = Form().Koncos().Geometry().center();
+    const QPoint close = View().Koncos().Geometry().center();
     Press(close);
     Release(close);
     EXPECT_FALSE(Form().isVisible());

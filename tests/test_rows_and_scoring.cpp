@@ -24,9 +24,9 @@ struct ScoreDisplay {
         }
         DigitControls digits;
         for (int i = 0; i < 6; ++i) {
-            digits.score[i] = controls[i].get();
+            digits.Score[i] = controls[i].get();
         }
-        digits.level = {controls[6].get(), controls[7].get()};
+        digits.Level = {controls[6].get(), controls[7].get()};
         scoring = std::make_unique<Scoring>(digits, timer, skinDir);
     }
     std::string ScoreShown() const { return Shown(0, 6); }
@@ -183,10 +183,10 @@ TEST(ClearRows, PointsOfEachRowAreShownBeforeItsRowsMove) {
     RowWatchingDigit hundreds(grids.board);
     DigitControls digits;
     for (int i = 0; i < 6; ++i) {
-        digits.score[i] = display.controls[i].get();
+        digits.Score[i] = display.controls[i].get();
     }
-    digits.score[2] = &hundreds;
-    digits.level = {display.controls[6].get(), display.controls[7].get()};
+    digits.Score[2] = &hundreds;
+    digits.Level = {display.controls[6].get(), display.controls[7].get()};
     Scoring scoring(digits, display.timer, display.skinDir);
     RecordingCues cues;
 
@@ -205,7 +205,7 @@ TEST(ClearRows, LevelAndIntervalChangeBetweenTwoRowsOfOneLanding) {
     FillRow(grids.board, 19);
     FillRow(grids.board, 20);
     std::vector<std::pair<std::int32_t, unsigned>> levelAtEachRow;
-    cues.onPlay = [&] {
+    cues.OnPlay = [&] {
         levelAtEachRow.push_back({display.scoring->Level, display.timer.Interval()});
     };
     ClearRows(grids.board, *display.scoring, display.timer, cues);

@@ -37,9 +37,9 @@ struct Game {
     DigitControls Digits() {
         DigitControls digits;
         for (int i = 0; i < 6; ++i) {
-            digits.score[i] = &digitSlots[i];
+            digits.Score[i] = &digitSlots[i];
         }
-        digits.level = {&digitSlots[6], &digitSlots[7]};
+        digits.Level = {&digitSlots[6], &digitSlots[7]};
         return digits;
     }
     // Score digits then level digits, each highest place first.

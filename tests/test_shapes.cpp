@@ -132,7 +132,7 @@ TEST(TurnTable, NewCellsAreTheTurnedShapeLessTheOldOne) {
             const int to = from == 1 ? 4 : from - 1;
             const CellSet before = ShapeCells(*FindShape(kind, from), 0, 0);
             const CellSet after =
-                ShapeCells(*FindShape(kind, to), rule->anchorShift.column, rule->anchorShift.row);
+                ShapeCells(*FindShape(kind, to), rule->AnchorShift.column, rule->AnchorShift.row);
             CellSet fresh;
             for (const auto& cell : after) {
                 if (!before.contains(cell)) {
@@ -140,8 +140,8 @@ TEST(TurnTable, NewCellsAreTheTurnedShapeLessTheOldOne) {
                 }
             }
             CellSet listed;
-            for (int i = 0; i < rule->newCellCount; ++i) {
-                listed.insert({rule->newCells[i].column, rule->newCells[i].row});
+            for (const CellOffset& cell : rule->NewCells) {
+                listed.insert({cell.column, cell.row});
             }
             EXPECT_EQ(listed, fresh);
         }

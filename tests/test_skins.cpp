@@ -69,25 +69,25 @@ TEST_F(SkinTest, ChangingSkinMidGameKeepsTheGameAndIsRemembered) {
     EXPECT_EQ(State().Piece.Kind, 7);
     EXPECT_EQ(State().Scores.Score, 1234);
     for (int index = 0; index < 200; ++index) {
-        ASSERT_EQ(CubeRed(Form().BoardCell(index)), 77) << index;
+        ASSERT_EQ(CubeRed(View().BoardCell(index)), 77) << index;
     }
     EXPECT_EQ(CubeRed(program->Form4().PreviewCell(15)), 77);
     const QImage shot = Form().grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(320, 460)), QColor(60, 20, 90)) << "Form.bmp";
-    EXPECT_EQ(QColor(shot.pixel(Form().Volby().Geometry().center())), QColor(130, 90, 90))
+    EXPECT_EQ(QColor(shot.pixel(View().Volby().Geometry().center())), QColor(130, 90, 90))
         << "Options.bmp";
     EXPECT_EQ(QColor(program->Form4().grab().toImage().pixel(0, 0)), QColor(50, 10, 10))
         << "Prev.bmp";
     const int expected[] = {5, 6, 7, 8, 9, 9, 8, 9}; // 001234 and 01 in the mirrored digits
     for (int index = 0; index < 8; ++index) {
-        EXPECT_EQ(DigitShown(Form().Digit(index).Picture()), expected[index]) << index;
+        EXPECT_EQ(DigitShown(View().Digit(index).Picture()), expected[index]) << index;
     }
     EXPECT_EQ(State().SkinDir, AsFolder(other));
     EXPECT_EQ(ProgramFolder::StoredSkin().toStdString(), AsFolder(other).string());
 
     program.reset();
     StartProgram();
-    EXPECT_EQ(CubeRed(Form().BoardCell(0)), 77) << "the next start uses the chosen skin";
+    EXPECT_EQ(CubeRed(View().BoardCell(0)), 77) << "the next start uses the chosen skin";
 }
 
 TEST_F(SkinTest, ClosingTheDialogResumesOnlyAGameThatRan) {
@@ -115,7 +115,7 @@ TEST_F(SkinTest, ClosingTheDialogResumesOnlyAGameThatRan) {
         EXPECT_EQ(Timer().Enabled(), !c.paused);
         EXPECT_EQ(State().SkinDir, AsFolder(folder->DefaultSkin()));
     }
-    EXPECT_EQ(Form().Pauza().Caption(), "F3-Pokračovat");
+    EXPECT_EQ(View().Pauza().Caption(), "F3-Pokračovat");
 }
 
 TEST_F(SkinTest, EscAppliesTheSelectedSkinLikeOK) {
@@ -149,7 +149,7 @@ TEST_F(SkinTest, AFolderThatIsNoCompleteSkinKeepsTheCurrentOne) {
         EXPECT_TRUE(dialogs.errors.front().contains(c.named))
             << dialogs.errors.front().toStdString();
         EXPECT_EQ(State().SkinDir, AsFolder(folder->DefaultSkin()));
-        EXPECT_EQ(CubeRed(Form().BoardCell(0)), 200);
+        EXPECT_EQ(CubeRed(View().BoardCell(0)), 200);
         EXPECT_EQ(ProgramFolder::StoredSkin().toStdString(),
                   AsFolder(folder->DefaultSkin()).string());
         Dialog().Zrusit().click();
@@ -180,7 +180,7 @@ TEST_F(SkinTest, BracketsInTheProgramFolderAndUpperCaseFileNamesStillWork) {
     Dialog().OK().click();
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     EXPECT_EQ(State().SkinDir, AsFolder(shouting));
-    EXPECT_EQ(CubeRed(Form().BoardCell(0)), 55);
+    EXPECT_EQ(CubeRed(View().BoardCell(0)), 55);
 }
 
 } // namespace

@@ -24,12 +24,12 @@ TEST_F(StartupTest, FirstStartStoresTheDefaultSkinAndWaitsWithAnEmptyBoard) {
     EXPECT_FALSE(Timer().Enabled());
     EXPECT_EQ(Timer().Interval(), 550u);
     for (int index = 0; index < 8; ++index) {
-        EXPECT_EQ(DigitShown(Form().Digit(index).Picture()), 0);
+        EXPECT_EQ(DigitShown(View().Digit(index).Picture()), 0);
     }
-    EXPECT_TRUE(Form().Zvuk1().Enabled());
-    EXPECT_TRUE(Form().Zvuk1().Checked());
-    EXPECT_FALSE(Form().Ulozit().Enabled());
-    EXPECT_FALSE(Form().Prew().Checked());
+    EXPECT_TRUE(View().Zvuk1().Enabled());
+    EXPECT_TRUE(View().Zvuk1().Checked());
+    EXPECT_FALSE(View().Ulozit().Enabled());
+    EXPECT_FALSE(View().Prew().Checked());
     EXPECT_EQ(player.calls, (std::vector<std::string>{"open down.wav"}));
 }
 
@@ -53,7 +53,7 @@ TEST_F(StartupTest, AStoredSkinThatNoLongerWorksIsReplacedByTheDefault) {
         ProgramFolder::StoreSkin(c.stored);
         StartProgram();
         EXPECT_EQ(ProgramFolder::StoredSkin(), c.kept ? otherSetting : DefaultSkinSetting());
-        EXPECT_EQ(QColor(Form().BoardCell(0).Picture().pixel(0, 0)).red(), c.kept ? 77 : 200);
+        EXPECT_EQ(QColor(View().BoardCell(0).Picture().pixel(0, 0)).red(), c.kept ? 77 : 200);
         program.reset();
     }
 }
@@ -61,8 +61,8 @@ TEST_F(StartupTest, AStoredSkinThatNoLongerWorksIsReplacedByTheDefault) {
 TEST_F(StartupTest, WithoutDownWavSoundIsGreyedOutForTheRun) {
     std::filesystem::remove(folder->Path() / "down.wav");
     StartProgram();
-    EXPECT_FALSE(Form().Zvuk1().Enabled());
-    EXPECT_FALSE(Form().Zvuk1().Checked());
+    EXPECT_FALSE(View().Zvuk1().Enabled());
+    EXPECT_FALSE(View().Zvuk1().Checked());
     NewGame({6, 0, 0, 0});
     EXPECT_TRUE(Played().empty());
     EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -71,8 +71,8 @@ TEST_F(StartupTest, WithoutDownWavSoundIsGreyedOutForTheRun) {
 TEST_F(StartupTest, ASoundCheckThatRunsOutOfMemoryAlsoGreysSoundSilently) {
     player.exhausting = {"down.wav"};
     StartProgram();
-    EXPECT_FALSE(Form().Zvuk1().Enabled());
-    EXPECT_FALSE(Form().Zvuk1().Checked());
+    EXPECT_FALSE(View().Zvuk1().Enabled());
+    EXPECT_FALSE(View().Zvuk1().Checked());
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
@@ -92,8 +92,8 @@ TEST_F(StartupTest, SkinFilesAreFoundWhateverTheCaseOfTheirNames) {
     std::filesystem::rename(skin / "Form.bmp", skin / "form.bmp");
     std::filesystem::rename(folder->Path() / "skins", folder->Path() / "Skins");
     StartProgram();
-    EXPECT_FALSE(Form().BoardCell(0).Picture().isNull());
-    EXPECT_FALSE(Form().Pozadi().Picture().isNull());
+    EXPECT_FALSE(View().BoardCell(0).Picture().isNull());
+    EXPECT_FALSE(View().Pozadi().Picture().isNull());
 }
 
 TEST_F(StartupTest, AnIncompleteStoredSkinIsReportedAndTheDefaultTakesItsPlace) {
@@ -122,7 +122,7 @@ TEST_F(StartupTest, AnIncompleteStoredSkinIsReportedAndTheDefaultTakesItsPlace) 
             << dialogs.errors.front().toStdString();
         EXPECT_EQ(ProgramFolder::StoredSkin(), DefaultSkinSetting());
         EXPECT_EQ(State().SkinDir, AsFolder(folder->DefaultSkin()));
-        EXPECT_EQ(QColor(Form().BoardCell(0).Picture().pixel(0, 0)).red(), 200);
+        EXPECT_EQ(QColor(View().BoardCell(0).Picture().pixel(0, 0)).red(), 200);
         NewGame({Square, 0, Line, 0});
         EXPECT_TRUE(Timer().Enabled());
         program.reset();

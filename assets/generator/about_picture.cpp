@@ -2,10 +2,10 @@
 
 #include "art_fonts.h"
 #include "bevel.h"
+#include "layout/window_layout.h"
 #include "space_backdrop.h"
 #include "space_parts.h"
 #include "space_skin.h"
-#include "window_layout.h"
 
 namespace {
 
@@ -21,15 +21,15 @@ void paintCentredText(QPainter& painter, double centreX, double baseline, const 
 void paintFallingPiece(QPainter& painter) {
     const QImage cube = paintSpaceCube();
     for (QPoint cell : {QPoint(0, 0), QPoint(0, 1), QPoint(1, 1), QPoint(2, 1)}) {
-        painter.drawImage(QPoint(222, 150) + cell * layout::cellSize, cube);
+        painter.drawImage(QPoint(222, 150) + cell * padanka::layout::CellSize, cube);
     }
 }
 
 } // namespace
 
 QImage paintAboutPicture() {
-    QImage about(layout::aboutSize, QImage::Format_ARGB32_Premultiplied);
-    const QRect area(QPoint(0, 0), layout::aboutSize);
+    QImage about(padanka::layout::AboutSize, QImage::Format_ARGB32_Premultiplied);
+    const QRect area(QPoint(0, 0), padanka::layout::AboutSize);
     QPainter painter(&about);
     paintDeepSpace(painter, area);
     paintNebula(painter, {0, 200}, {303, 20}, 110, QColor(110, 50, 190, 120), 21);
@@ -41,7 +41,8 @@ QImage paintAboutPicture() {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(90, 130, 200, 90), 1));
     painter.setBrush(QColor(4, 6, 18, 235));
-    painter.drawRoundedRect(QRectF(layout::aboutVersionText).adjusted(-4.5, -3.5, 4.5, 3.5), 5, 5);
+    painter.drawRoundedRect(
+        QRectF(padanka::layout::AboutVersionText).adjusted(-4.5, -3.5, 4.5, 3.5), 5, 5);
     painter.restore();
 
     const double centreX = area.width() / 2.0;
@@ -54,7 +55,7 @@ QImage paintAboutPicture() {
     paintCentredText(painter, centreX, 126, QString::fromUtf8("Hra je šířena zdarma."),
                      pixelFont("DejaVu Sans", 12), QColor(160, 180, 215));
     paintFallingPiece(painter);
-    space::paintMetalPlate(painter, layout::aboutOkButton, 6, "OK",
+    space::paintMetalPlate(painter, padanka::layout::AboutOkButton, 6, "OK",
                            pixelFont("DejaVu Sans", 15, QFont::Bold));
 
     paintBevel(painter, area,

@@ -1,6 +1,6 @@
 #include "key_colour.h"
 
-#include "window_layout.h"
+#include "layout/window_layout.h"
 
 #include <QPainter>
 
@@ -23,7 +23,7 @@ void punchFormHoles(QImage& form) {
     removeAccidentalKeyColour(form);
     {
         QPainter painter(&form);
-        painter.fillRect(layout::pauseLabel, QColor::fromRgb(keyColour));
+        painter.fillRect(padanka::layout::PauseLabel, QColor::fromRgb(keyColour));
     }
     form.setPixel(0, form.height() - 1, keyColour);
 }

@@ -3,8 +3,8 @@
 #include "key_colour.h"
 #include "klasik_parts.h"
 #include "klasik_skin.h"
+#include "layout/window_layout.h"
 #include "title_button_symbols.h"
-#include "window_layout.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -85,8 +85,8 @@ void paintScreenBezel(QPainter& painter) {
     painter.drawLine(QPointF(12, 37.5), QPointF(204, 37.5));
     painter.restore();
 
-    klasik::paintBezel(painter, layout::well);
-    klasik::paintLcd(painter, layout::well);
+    klasik::paintBezel(painter, padanka::layout::Well);
+    klasik::paintLcd(painter, padanka::layout::Well);
 }
 
 // A small LCD window set into the plastic, the same glass as the board.
@@ -106,9 +106,9 @@ void paintReadout(QPainter& painter, const QRect& digits) {
 void paintScoreAndLevel(QPainter& painter) {
     const QFont caption = pixelFont("DejaVu Sans", 14, QFont::Bold, true);
     paintPrintedText(painter, {225, 93}, QString::fromUtf8("Skóre"), caption, klasik::navy);
-    paintReadout(painter, layout::scoreDigits);
+    paintReadout(painter, padanka::layout::ScoreDigits);
     paintPrintedText(painter, {225, 203}, QString::fromUtf8("Úroveň"), caption, klasik::navy);
-    paintReadout(painter, layout::levelDigits);
+    paintReadout(painter, padanka::layout::LevelDigits);
 }
 
 // The battery lamp every handheld of the era had beside its screen.
@@ -206,7 +206,7 @@ void paintSpeakerGrille(QPainter& painter) {
 void paintControls(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF groove = QRectF(layout::optionsButton).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF groove = QRectF(padanka::layout::OptionsButton).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(klasik::plasticShadow, 1));
     painter.setBrush(klasik::groove);
     painter.drawRoundedRect(groove, 12, 12);
@@ -214,7 +214,7 @@ void paintControls(QPainter& painter) {
     painter.drawArc(groove.adjusted(-1, -1, 1, 1), 200 * 16, 140 * 16);
     painter.restore();
 
-    const QRect slot = layout::pauseLabel.adjusted(-3, -3, 3, 3);
+    const QRect slot = padanka::layout::PauseLabel.adjusted(-3, -3, 3, 3);
     painter.fillRect(slot, klasik::slate);
     paintBevel(painter, slot,
                {
@@ -226,7 +226,7 @@ void paintControls(QPainter& painter) {
 } // namespace
 
 QImage paintKlasikForm() {
-    QImage form(layout::formSize, QImage::Format_ARGB32_Premultiplied);
+    QImage form(padanka::layout::Form, QImage::Format_ARGB32_Premultiplied);
     paintPlastic(form);
     {
         QPainter painter(&form);

@@ -4,8 +4,8 @@
 #include "bevel.h"
 #include "key_colour.h"
 #include "klasik_parts.h"
+#include "layout/window_layout.h"
 #include "seven_segment.h"
-#include "window_layout.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -13,7 +13,7 @@
 namespace {
 
 QImage paintOptions() {
-    QImage options(layout::optionsSize, QImage::Format_ARGB32_Premultiplied);
+    QImage options(padanka::layout::OptionsPicture, QImage::Format_ARGB32_Premultiplied);
     // The groove the pill sits in, so its rounded ends blend into it.
     options.fill(klasik::groove);
     const QRectF pill(0, 0, options.width(), options.height());
@@ -50,16 +50,17 @@ QImage paintOptions() {
 }
 
 QImage paintPreview() {
-    QImage preview(layout::previewSize, QImage::Format_ARGB32_Premultiplied);
+    QImage preview(padanka::layout::PreviewSize, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&preview);
-    klasik::paintBezel(painter, layout::previewGrid);
-    klasik::paintLcd(painter, layout::previewGrid);
+    klasik::paintBezel(painter, padanka::layout::PreviewGrid);
+    klasik::paintLcd(painter, padanka::layout::PreviewGrid);
     return preview;
 }
 
 // A dark LCD brick: a framed tile with a raised centre, as on old handheld screens.
 QImage paintCube() {
-    QImage cube(layout::cellSize, layout::cellSize, QImage::Format_ARGB32_Premultiplied);
+    QImage cube(padanka::layout::CellSize, padanka::layout::CellSize,
+                QImage::Format_ARGB32_Premultiplied);
     cube.fill(klasik::ink);
     QPainter painter(&cube);
     painter.fillRect(QRect(2, 2, 16, 16), QColor(78, 90, 56));

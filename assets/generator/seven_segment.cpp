@@ -1,6 +1,6 @@
 #include "seven_segment.h"
 
-#include "window_layout.h"
+#include "layout/window_layout.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -66,7 +66,7 @@ QPainterPath segmentShape(int segment) {
 } // namespace
 
 QImage paintSevenSegmentDigit(int digit, const SegmentStyle& style) {
-    QImage image(layout::digitSize, QImage::Format_RGB32);
+    QImage image(padanka::layout::DigitSize, QImage::Format_RGB32);
     image.fill(style.background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,5 +1,7 @@
 #include "sounds.h"
 
+#include "file_name.h"
+#include "layout/program_folder.h"
 #include "synth.h"
 #include "wav_file.h"
 
@@ -106,8 +108,10 @@ std::vector<std::int16_t> konec() {
 
 bool saveSounds(const QString& folder) {
     const QDir dir(folder);
-    return saveWav(start(), dir.filePath("start.wav")) &&
-           saveWav(down(), dir.filePath("down.wav")) && saveWav(line(), dir.filePath("line.wav")) &&
-           saveWav(rotace(), dir.filePath("rotace.wav")) &&
-           saveWav(konec(), dir.filePath("konec.wav"));
+    namespace files = padanka::files;
+    const auto path = [&dir](std::string_view file) { return dir.filePath(fileName(file)); };
+    return saveWav(start(), path(files::StartSound)) &&
+           saveWav(down(), path(files::LandingSound)) && saveWav(line(), path(files::RowSound)) &&
+           saveWav(rotace(), path(files::TurnSound)) &&
+           saveWav(konec(), path(files::GameOverSound));
 }

@@ -1,11 +1,11 @@
 #include "art_fonts.h"
 #include "bevel.h"
 #include "key_colour.h"
+#include "layout/window_layout.h"
 #include "space_backdrop.h"
 #include "space_parts.h"
 #include "space_skin.h"
 #include "title_button_symbols.h"
-#include "window_layout.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -37,11 +37,11 @@ void paintScoreAndLevel(QPainter& painter) {
     const QFont caption = pixelFont("DejaVu Sans", 14, QFont::Bold);
     const QColor captionColour(150, 205, 255);
     space::paintGlowingText(painter, {225, 96}, QString::fromUtf8("Skóre"), caption, captionColour);
-    space::paintRecess(painter, layout::scoreDigits.adjusted(-4, -4, 4, 4),
+    space::paintRecess(painter, padanka::layout::ScoreDigits.adjusted(-4, -4, 4, 4),
                        space::displayBackground);
     space::paintGlowingText(painter, {225, 203}, QString::fromUtf8("Úroveň"), caption,
                             captionColour);
-    space::paintRecess(painter, layout::levelDigits.adjusted(-4, -4, 4, 4),
+    space::paintRecess(painter, padanka::layout::LevelDigits.adjusted(-4, -4, 4, 4),
                        space::displayBackground);
 
     painter.save();
@@ -118,13 +118,14 @@ void paintControls(QPainter& painter) {
     space::paintGlassPanel(painter, QRectF(215, 372, 115, 73));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF recess = QRectF(layout::optionsButton).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF recess = QRectF(padanka::layout::OptionsButton).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(QColor(140, 170, 220, 150), 1));
     painter.setBrush(space::recessFloor);
     painter.drawRoundedRect(recess, 6, 6);
     painter.restore();
 
-    space::paintRecess(painter, layout::pauseLabel.adjusted(-3, -3, 3, 3), space::recessFloor);
+    space::paintRecess(painter, padanka::layout::PauseLabel.adjusted(-3, -3, 3, 3),
+                       space::recessFloor);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -149,14 +150,14 @@ void paintControls(QPainter& painter) {
 } // namespace
 
 QImage paintSpaceForm() {
-    QImage form(layout::formSize, QImage::Format_ARGB32_Premultiplied);
+    QImage form(padanka::layout::Form, QImage::Format_ARGB32_Premultiplied);
     form.fill(Qt::black);
-    const QRect window(QPoint(0, 0), layout::formSize);
+    const QRect window(QPoint(0, 0), padanka::layout::Form);
     {
         QPainter painter(&form);
         paintBackdrop(painter, window);
-        space::paintWell(painter, layout::well);
-        space::paintWellFrame(painter, layout::well);
+        space::paintWell(painter, padanka::layout::Well);
+        space::paintWellFrame(painter, padanka::layout::Well);
         space::paintTitle(painter, {14, 31}, pixelFont("DejaVu Sans", 25, QFont::Bold));
         paintTitleButtons(painter, TitleButtons);
         paintScoreAndLevel(painter);

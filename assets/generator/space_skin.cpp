@@ -3,9 +3,9 @@
 #include "art_fonts.h"
 #include "bevel.h"
 #include "key_colour.h"
+#include "layout/window_layout.h"
 #include "seven_segment.h"
 #include "space_parts.h"
-#include "window_layout.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -13,7 +13,7 @@
 namespace {
 
 QImage paintOptions() {
-    QImage options(layout::optionsSize, QImage::Format_ARGB32_Premultiplied);
+    QImage options(padanka::layout::OptionsPicture, QImage::Format_ARGB32_Premultiplied);
     // The recess the button sits in, so the rounded edges blend into it.
     options.fill(space::recessFloor);
     const QRectF plate(0, 0, options.width(), options.height());
@@ -29,12 +29,12 @@ QImage paintOptions() {
 }
 
 QImage paintPreview() {
-    QImage preview(layout::previewSize, QImage::Format_ARGB32_Premultiplied);
+    QImage preview(padanka::layout::PreviewSize, QImage::Format_ARGB32_Premultiplied);
     preview.fill(Qt::black);
     {
         QPainter painter(&preview);
-        space::paintWell(painter, layout::previewGrid);
-        space::paintWellFrame(painter, layout::previewGrid);
+        space::paintWell(painter, padanka::layout::PreviewGrid);
+        space::paintWellFrame(painter, padanka::layout::PreviewGrid);
     }
     return preview;
 }
@@ -42,7 +42,8 @@ QImage paintPreview() {
 } // namespace
 
 QImage paintSpaceCube() {
-    QImage cube(layout::cellSize, layout::cellSize, QImage::Format_ARGB32_Premultiplied);
+    QImage cube(padanka::layout::CellSize, padanka::layout::CellSize,
+                QImage::Format_ARGB32_Premultiplied);
     cube.fill(QColor(6, 18, 48));
     QPainter painter(&cube);
     const QRect face(3, 3, 14, 14);

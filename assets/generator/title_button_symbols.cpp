@@ -1,6 +1,6 @@
 #include "title_button_symbols.h"
 
-#include "window_layout.h"
+#include "layout/window_layout.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -52,7 +52,7 @@ void paintTitleButton(QPainter& painter, const QRect& button, const QPainterPath
 } // namespace
 
 void paintTitleButtons(QPainter& painter, const TitleButtonStyle& style) {
-    paintTitleButton(painter, layout::aboutButton, aboutSymbol(), style);
-    paintTitleButton(painter, layout::minimiseButton, minimiseSymbol(), style);
-    paintTitleButton(painter, layout::closeButton, closeSymbol(), style);
+    paintTitleButton(painter, padanka::layout::AboutButton, aboutSymbol(), style);
+    paintTitleButton(painter, padanka::layout::MinimiseButton, minimiseSymbol(), style);
+    paintTitleButton(painter, padanka::layout::CloseButton, closeSymbol(), style);
 }

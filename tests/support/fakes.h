@@ -58,8 +58,8 @@ class RecordingCues final : public SoundCues {
 public:
     void Play(std::string_view file) override {
         calls.push_back("play " + std::string(file));
-        if (onPlay) {
-            onPlay();
+        if (OnPlay) {
+            OnPlay();
         }
     }
     void Prepare(std::string_view file) override {
@@ -67,7 +67,7 @@ public:
     }
     void PlayPrepared() override { calls.push_back("play prepared"); }
     std::vector<std::string> calls;
-    std::function<void()> onPlay; // runs as each sound is asked for
+    std::function<void()> OnPlay; // runs as each sound is asked for
 };
 
 // Stands in for the sound device: records file names and calls; files named in

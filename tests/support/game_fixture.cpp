@@ -55,7 +55,7 @@ void GameFixture::StartProgram() {
 
 void GameFixture::Choose(const QString& caption) {
     dialogs.menuChoices.push_back(caption);
-    Form().VolbyClick();
+    View().VolbyClick();
     QCoreApplication::processEvents();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/main_window_view.h"
 #include "shell/program.h"
 #include "support/digit_skin.h"
 #include "support/fakes.h"
@@ -46,6 +47,7 @@ protected:
     void StartProgram();
 
     TForm1& Form() { return program->Form1(); }
+    MainWindowView View() { return MainWindowView(Form()); }
     GameState& State() { return Form().State(); }
     FallTimer& Timer() { return Form().Casovac(); }
 

@@ -1,4 +1,4 @@
-#include "shell/fonts.h"
+#include "platform/fonts.h"
 
 #include <QStringList>
 
