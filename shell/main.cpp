@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     padanka::ClockSeededRandom random;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Padanka 2000"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral("cz.vorlak.Padanka2000"));
     // Qt's own buttons and file dialogs speak Czech like the rest of the game.
     QTranslator czech;
     if (czech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -25,6 +25,19 @@ for file in "${program_files[@]}"; do
     [ -f "$program_folder/$file" ] || fail "missing $program_folder/$file"
 done
 
+app_id=cz.vorlak.Padanka2000
+for file in "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"; do
+    [ -f "$prefix/$file" ] || fail "missing $prefix/$file"
+done
+for size in 16 24 32 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png
+    # A PNG keeps its width and height as big-endian numbers at bytes 16 and 20.
+    read -r width height < <(od -An -tu1 -j16 -N8 "$icon" 2>/dev/null |
+        awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}') || true
+    [ "${width:-}x${height:-}" = "${size}x$size" ] ||
+        fail "$icon is not a ${size}x$size picture"
+done
+
 if readelf -S --wide "$program_folder/padanka2000" | grep -qE '\.symtab|\.debug_info'; then
     fail "$program_folder/padanka2000 is not stripped"
 fi
@@ -32,22 +45,27 @@ fi
 [ "$failures" -eq 0 ] || exit 1
 echo "installed tree complete"
 
-# Started through the launcher, the game must take its default skin from the
-# program folder the link leads to, not from the folder the link lies in.
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=offscreen "$launcher" >/dev/null 2>&1 &
+# Started through the launcher in an X server, the game must take its default
+# skin from the program folder the link leads to (not from the folder the link
+# lies in), and its window must carry the class its desktop entry names.
+workdir=$(mktemp -d)
+display=:$((200 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xserver=$!
+trap 'kill -KILL "${game:-}" "$xserver" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+(unset QT_QPA_PLATFORM; cd "$workdir" && XDG_CONFIG_HOME=$workdir exec "$launcher" >/dev/null 2>&1) &
 game=$!
-settings=$config/Vorlak/P2000.conf
-for _ in $(seq 100); do grep -qs '^Skin=' "$settings" && break; sleep 0.1; done
-kill -KILL "$game" 2>/dev/null || true
-wait "$game" 2>/dev/null || true
+window_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$app_id.desktop")
+timeout 20 xdotool search --sync --onlyvisible --class "^$window_class\$" >/dev/null ||
+    fail "no window of class \"$window_class\""
+settings=$workdir/Vorlak/P2000.conf
 expected="Skin=$(readlink -f "$program_folder")/skins/SpacePadanka 2001/"
-grep -qxF "$expected" "$settings" || {
-    echo "FAIL: the stored skin is not \"$expected\":"
-    cat "$settings" 2>/dev/null
-    exit 1
-}
-echo "program folder found through the launcher"
+grep -qxF "$expected" "$settings" || fail "the stored skin is not \"$expected\": $(cat "$settings")"
+kill -KILL "$game" "$xserver" 2>/dev/null || true
+wait 2>/dev/null || true
+[ "$failures" -eq 0 ] || exit 1
+echo "program folder found through the launcher; window matches its desktop entry"
 
 "$here/smoke_test.sh" "$launcher"
