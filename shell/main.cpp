@@ -3,6 +3,7 @@
 #include "platform/random_source.h"
 #include "platform/sdl_sound_player.h"
 #include "platform/user_dialogs.h"
+#include "shell/command_line.h"
 #include "shell/fonts.h"
 #include "shell/program.h"
 
@@ -14,6 +15,9 @@
 #include <QTranslator>
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> exitCode = padanka::RunCommandLine(argc, argv)) {
+        return *exitCode;
+    }
     padanka::ClockSeededRandom random;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Padanka 2000"));
