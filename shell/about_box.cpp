@@ -15,6 +15,7 @@ TAboutBox::TAboutBox(QWidget* owner, const std::filesystem::path& programDir)
     mTranBtn1_ =
         std::make_unique<PictureButton>(*this, QRect(113, 200, 76, 28), PictureButton::Frame::None);
     mTranBtn1_->onClick = [this] { MTranBtn1Click(); };
+    mTranBtn1_->SetAccessibleName(QStringLiteral("OK"));
     mTranBtn2_ =
         std::make_unique<PictureButton>(*this, QRect(17, 166, 52, 26), PictureButton::Frame::None);
     mTranBtn2_->SetCaption(QStringLiteral("v. 1.03"), PixelFont(QStringLiteral("Arial"), 12, true),

@@ -90,6 +90,7 @@ TForm1::~TForm1() {
 
 void TForm1::CreateMenu() {
     menu_ = std::make_unique<PopupMenu>(services_.dialogs);
+    menu_->Menu().setAccessibleName(QStringLiteral("Volby"));
     auto command = [this](std::function<void()>& handler) {
         return [this, &handler] {
             Guarded([&handler] {
