@@ -56,8 +56,6 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         return std::nullopt;
     }
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("padanka2000"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PADANKA_VERSION));
     // The parser's own texts ("Usage:", "Options:") in Czech like ours.
     QTranslator czech;
     if (czech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
