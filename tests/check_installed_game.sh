@@ -49,11 +49,12 @@ echo "installed tree complete"
 # skin from the program folder the link leads to (not from the folder the link
 # lies in), and its window must carry the class its desktop entry names.
 workdir=$(mktemp -d)
-display=:$((200 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# The X server picks a free display itself and writes its number to the file.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
 xserver=$!
 trap 'kill -KILL "${game:-}" "$xserver" 2>/dev/null || true; rm -rf "$workdir"' EXIT
-export DISPLAY=$display
+for _ in $(seq 50); do [ -s "$workdir/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$workdir/display")
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 (unset QT_QPA_PLATFORM; cd "$workdir" && XDG_CONFIG_HOME=$workdir exec "$launcher" >/dev/null 2>&1) &
 game=$!
