@@ -29,6 +29,19 @@ void PictureButton::SetEnabled(bool enabled) {
     Repaint();
 }
 
+QString PictureButton::AccessibleName() const {
+    if (!accessibleName_.isEmpty()) {
+        return accessibleName_;
+    }
+    return Hint().isEmpty() ? caption_ : Hint();
+}
+
+void PictureButton::Click() {
+    if (enabled_ && OnClick) {
+        OnClick();
+    }
+}
+
 void PictureButton::Paint(QPainter& painter) const {
     const QRect area = Geometry();
     const QPoint offset = IsHeldDown() ? QPoint(1, 1) : QPoint(0, 0);
@@ -86,8 +99,8 @@ void PictureButton::PointerReleased(const PointerEvent& event) {
     pressed_ = false;
     hovered_ = Geometry().contains(event.position);
     Repaint();
-    if (hovered_ && enabled_ && OnClick) {
-        OnClick();
+    if (hovered_) {
+        Click();
     }
 }
 

@@ -22,11 +22,17 @@ public:
 
     void LoadBitmap(const std::filesystem::path& file);
     void SetCaption(const QString& caption, const QFont& font, const QColor& colour);
+    // What assistive technology calls the button: this name when it is given
+    // (for a button whose words are part of a picture), else its hint, else its caption.
+    void SetAccessibleName(const QString& name) { accessibleName_ = name; }
+    QString AccessibleName() const;
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsHeldDown() const { return pressed_ && hovered_; }
 
     std::function<void()> OnClick;
+    // What a click does, for assistive technology's press action.
+    void Click();
 
     void Paint(QPainter& painter) const override;
     void PointerPressed(const PointerEvent& event) override;
@@ -39,6 +45,7 @@ private:
     Frame frame_;
     QImage bitmap_;
     QString caption_;
+    QString accessibleName_;
     QFont font_;
     QColor colour_;
     bool enabled_ = true;

@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 
 #include "platform/control.h"
+#include "platform/surface_accessibility.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -26,9 +27,14 @@ PointerEvent ToPointerEvent(const QMouseEvent& event, bool doubleClick) {
 
 Surface::Surface(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
     setMouseTracking(true);
+    QAccessible::installFactory(SurfaceAccessibilityFactory);
 }
 
-Surface::~Surface() = default;
+Surface::~Surface() {
+    for (const auto& [control, id] : accessibleIds_) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
+}
 
 void Surface::Register(Control* control) {
     controls_.push_back(control);
@@ -36,6 +42,10 @@ void Surface::Register(Control* control) {
 
 void Surface::Unregister(Control* control) {
     std::erase(controls_, control);
+    if (const auto found = accessibleIds_.find(control); found != accessibleIds_.end()) {
+        QAccessible::deleteAccessibleInterface(found->second);
+        accessibleIds_.erase(found);
+    }
     if (grabbed_ == control) {
         grabbed_ = nullptr;
     }
@@ -49,6 +59,17 @@ Control* Surface::ControlAt(const QPoint& position) const {
         return control->Visible() && control->Geometry().contains(position);
     });
     return found == controls_.rend() ? nullptr : *found;
+}
+
+QAccessibleInterface* Surface::AccessibleOf(Control& control) {
+    if (const auto found = accessibleIds_.find(&control); found != accessibleIds_.end()) {
+        return QAccessible::accessibleInterface(found->second);
+    }
+    QAccessibleInterface* made = MakeControlAccessible(*this, control);
+    if (made != nullptr) {
+        accessibleIds_[&control] = QAccessible::registerAccessibleInterface(made);
+    }
+    return made;
 }
 
 void Surface::paintEvent(QPaintEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
+#include <unordered_map>
 #include <vector>
 
 namespace padanka {
@@ -18,6 +20,11 @@ public:
     void Register(Control* control);
     void Unregister(Control* control);
     Control* ControlAt(const QPoint& position) const;
+    const std::vector<Control*>& Controls() const { return controls_; }
+
+    // Assistive technology's interface of a control, made when first asked for
+    // and dropped with the control; nothing for a control it is not shown.
+    QAccessibleInterface* AccessibleOf(Control& control);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +42,7 @@ private:
     std::vector<Control*> controls_;
     Control* grabbed_ = nullptr;
     Control* hovered_ = nullptr;
+    std::unordered_map<const Control*, QAccessible::Id> accessibleIds_;
 };
 
 } // namespace padanka

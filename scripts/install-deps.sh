@@ -12,6 +12,12 @@ packages=(
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )
 
+# Installing and packaging: the .deb's computed dependencies, the run-time
+# packages it names, and the validators of the desktop entry and metainfo.
+packages+=(
+  dpkg-dev qt6-qpa-plugins qt6-wayland desktop-file-utils appstream
+)
+
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

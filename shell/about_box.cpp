@@ -17,6 +17,7 @@ TAboutBox::TAboutBox(QWidget* owner, const std::filesystem::path& programDir)
     mTranBtn1_ =
         std::make_unique<PictureButton>(*this, layout::AboutOkButton, PictureButton::Frame::None);
     mTranBtn1_->OnClick = [this] { MTranBtn1Click(); };
+    mTranBtn1_->SetAccessibleName(QStringLiteral("OK"));
     mTranBtn2_ = std::make_unique<PictureButton>(*this, layout::AboutVersionText,
                                                  PictureButton::Frame::None);
     mTranBtn2_->SetCaption(QStringLiteral("v. 1.03"), PixelFont(QStringLiteral("Arial"), 12, true),

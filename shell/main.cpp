@@ -6,6 +6,7 @@
 #include "platform/sdl_sound_player.h"
 #include "platform/termination_signals.h"
 #include "platform/user_dialogs.h"
+#include "shell/command_line.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -16,9 +17,14 @@
 #include <QTranslator>
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> exitCode = padanka::RunCommandLine(argc, argv)) {
+        return *exitCode;
+    }
     padanka::ClockSeededRandom random;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Padanka 2000"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral("cz.vorlak.Padanka2000"));
     // Qt's own buttons and file dialogs speak Czech like the rest of the game.
     QTranslator czech;
     if (czech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),

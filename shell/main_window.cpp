@@ -69,6 +69,7 @@ TForm1::~TForm1() {
 
 void TForm1::CreateMenu() {
     menu_ = std::make_unique<PopupMenu>(services_.Dialogs);
+    menu_->Menu().setAccessibleName(QStringLiteral("Volby"));
     auto ask = [this](void (MainWindowCompanions::*command)()) {
         return [this, command] { Guarded([this, command] { Ask(command); }); };
     };

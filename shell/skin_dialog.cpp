@@ -54,6 +54,7 @@ TForm3::TForm3(TForm1& mainWindow)
     dirList_->setGeometry(15, 9, 363, 175);
     dirList_->setSelectionMode(QAbstractItemView::SingleSelection);
     dirList_->setUniformItemSizes(true);
+    dirList_->setAccessibleName(QStringLiteral("Skiny"));
     setTabOrder(ok_, zrusit_);
     setTabOrder(zrusit_, dirList_);
 

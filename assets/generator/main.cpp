@@ -16,24 +16,43 @@
 
 #include <cstdio>
 
+namespace {
+
+// The desktop's icons, one file a size, named by the size ("48x48.png").
+bool saveIcons(const QDir& folder) {
+    if (!QDir().mkpath(folder.path())) {
+        return false;
+    }
+    for (int size : IconSizes) {
+        if (!savePng(paintWindowIcon(size),
+                     folder.filePath(QStringLiteral("%1x%1.png").arg(size)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER ICON_FOLDER\n", argv[0]);
         return 2;
     }
     namespace files = padanka::files;
     const QDir program(QString::fromLocal8Bit(argv[1]));
     const QDir skins(program.filePath(fileName(files::SkinsFolder)));
+    const QDir icons(QString::fromLocal8Bit(argv[2]));
     const bool saved =
         QDir().mkpath(program.path()) &&
         saveSkin(paintSpaceSkin(), skins.filePath(fileName(files::DefaultSkin))) &&
         saveSkin(paintKlasikSkin(), skins.filePath("Klasik")) && saveSounds(program.path()) &&
         saveBmp(paintAboutPicture(), program.filePath(fileName(files::AboutPicture))) &&
-        savePng(paintWindowIcon(), program.filePath(fileName(files::WindowIcon))) &&
-        saveTop10(program.filePath(fileName(files::TopTable)));
+        savePng(paintWindowIcon(32), program.filePath(fileName(files::WindowIcon))) &&
+        saveTop10(program.filePath(fileName(files::TopTable))) && saveIcons(icons);
     if (!saved) {
-        std::fprintf(stderr, "could not write the assets into %s\n", argv[1]);
+        std::fprintf(stderr, "could not write the assets into %s and %s\n", argv[1], argv[2]);
         return 1;
     }
     return 0;

@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 
-// The 32 × 32 window icon: a few coloured blocks falling into a dark tile.
-QImage paintWindowIcon();
+// The sizes the desktop's icon theme asks for; 32 is also the window icon.
+inline constexpr std::array<int, 7> IconSizes{16, 24, 32, 48, 64, 128, 256};
+
+// A few coloured blocks falling into a dark tile, drawn for one of IconSizes on
+// whole pixels: small sizes keep only what stays readable, large ones get
+// wider bevels and shaded faces.
+QImage paintWindowIcon(int size);

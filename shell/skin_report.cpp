@@ -1,0 +1,131 @@
+#include "shell/skin_report.h"
+
+#include "layout/program_folder.h"
+#include "layout/window_layout.h"
+#include "platform/bitmap.h"
+#include "platform/file_names.h"
+#include "shell/bitmap_depth.h"
+#include "shell/skin_files.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace padanka {
+namespace {
+
+// The area each picture fills in the windows. The background and the preview
+// are drawn at their own size from the corner, the cells and digits fill their
+// place, the options button's picture is centred in its button.
+struct PictureArea {
+    std::string_view name;
+    QSize size;
+    bool atMost; // smaller is fine, it is centred
+    std::string_view what;
+};
+
+constexpr std::array<PictureArea, 4> NamedAreas{{
+    {files::Background, layout::Form, false, "hlavní okno"},
+    {files::OptionsButton, layout::OptionsButton.size(), true, "tlačítko Volby"},
+    {files::PreviewBackground, layout::PreviewSize, false, "okno náhledu"},
+    {files::Cube, {layout::CellSize, layout::CellSize}, false, "políčko"},
+}};
+constexpr PictureArea DigitArea{"", layout::DigitSize, false, "číslice"};
+
+const PictureArea& AreaOf(std::string_view name) {
+    const auto found = std::ranges::find(NamedAreas, name, &PictureArea::name);
+    return found == NamedAreas.end() ? DigitArea : *found;
+}
+
+std::string SizeText(QSize size) {
+    return std::to_string(size.width()) + " × " + std::to_string(size.height());
+}
+
+std::string NoteOnSize(std::string_view name, QSize size) {
+    const PictureArea& area = AreaOf(name);
+    const bool fits = area.atMost
+                          ? size.width() <= area.size.width() && size.height() <= area.size.height()
+                          : size == area.size;
+    if (fits) {
+        return {};
+    }
+    return std::string(area.what) + " má " + (area.atMost ? "nejvýš " : "") + SizeText(area.size) +
+           " bodů";
+}
+
+std::string BitsText(int bits) {
+    if (bits == 1) {
+        return "1 bit na bod";
+    }
+    return std::to_string(bits) + (bits >= 2 && bits <= 4 ? " bity" : " bitů") + " na bod";
+}
+
+SkinPictureReport InspectPicture(const std::filesystem::path& skinDir, std::string_view name) {
+    SkinPictureReport picture;
+    picture.name = name;
+    picture.file = FindNoCase(skinDir, name);
+    std::error_code error;
+    picture.present = std::filesystem::is_regular_file(picture.file, error);
+    if (!picture.present) {
+        picture.problem = "chybí";
+        return picture;
+    }
+    picture.bitDepth = ReadBitmapBitDepth(picture.file).value_or(0);
+    try {
+        picture.size = LoadBitmap(picture.file).size();
+        picture.readable = true;
+        picture.note = NoteOnSize(name, picture.size);
+    } catch (const std::exception& failure) {
+        picture.problem = failure.what();
+    }
+    return picture;
+}
+
+} // namespace
+
+SkinReport InspectSkin(const std::filesystem::path& skinDir) {
+    SkinReport report;
+    report.folder = skinDir;
+    for (std::string_view name : files::SkinPictures) {
+        report.pictures.push_back(InspectPicture(skinDir, name));
+    }
+    // The verdict is the game's own check, so the two can never disagree.
+    try {
+        CheckSkinFolder(skinDir);
+    } catch (const std::exception& failure) {
+        report.refusal = failure.what();
+    }
+    return report;
+}
+
+void PrintSkinReport(std::ostream& out, const SkinReport& report) {
+    out << "Skin " << report.folder.string() << "\n";
+    for (const SkinPictureReport& picture : report.pictures) {
+        out << "  " << picture.name << ": ";
+        if (!picture.present) {
+            out << "CHYBÍ\n";
+            continue;
+        }
+        if (picture.file.filename() != picture.name) {
+            out << "(soubor " << picture.file.filename().string() << ") ";
+        }
+        if (!picture.readable) {
+            out << "NELZE PŘEČÍST: " << picture.problem << "\n";
+            continue;
+        }
+        out << "v pořádku, " << SizeText(picture.size);
+        if (picture.bitDepth != 0) {
+            out << ", " << BitsText(picture.bitDepth);
+        }
+        if (!picture.note.empty()) {
+            out << "; pozor: " << picture.note;
+        }
+        out << "\n";
+    }
+    if (report.refusal.empty()) {
+        out << "Hra tento skin přijme.\n";
+    } else {
+        out << "Hra tento skin odmítne: " << report.refusal << "\n";
+    }
+}
+
+} // namespace padanka

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs the real program's terminal commands: the skin check on the shipped skins
+# and on damaged copies, --help, --version and wrong arguments. No display is
+# needed: the commands open no window.
+set -uo pipefail
+program=$1
+skins=$2
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+failures=0
+
+damaged() { # name, then what to do inside the copy
+    local copy=$workdir/$1
+    cp -r "$skins/Klasik" "$copy"
+    (cd "$copy" && eval "$2")
+    echo "$copy"
+}
+missing=$(damaged missing 'rm 7.bmp')
+broken=$(damaged broken 'head -c 40 Cube.bmp >c && mv c Cube.bmp')
+shouting=$(damaged shouting 'for f in *.bmp; do mv "$f" "${f^^}"; done')
+nothing=$workdir/nothing
+
+# exit code | arguments, separated by ";" | a line the output must hold (grep -E)
+cases=(
+    "0|--check-skin;$skins/SpacePadanka 2001|^Hra tento skin přijme\.$"
+    "0|--check-skin;$skins/Klasik|^  Form\.bmp: v pořádku, 335 × 473, 24 bitů na bod$"
+    "1|--check-skin;$missing|^  7\.bmp: CHYBÍ$"
+    "1|--check-skin;$missing|^Hra tento skin odmítne: .*7\.bmp"
+    "1|--check-skin;$broken|^  Cube\.bmp: NELZE PŘEČÍST: .*Cube\.bmp"
+    "1|--check-skin;$nothing|^  9\.bmp: CHYBÍ$"
+    "0|--check-skin;$shouting|^  Cube\.bmp: \(soubor CUBE\.BMP\) v pořádku, 20 × 20"
+    "0|--help|--check-skin <složka>"
+    "0|-h|--version"
+    "0|--version|^Padanka 2000 [0-9]+\.[0-9]+$"
+    "2|--check-skin|padanka2000 --help"
+    "2|--version;--bogus|padanka2000 --help"
+    "2|--check-skin;$skins/Klasik;extra|^Nečekaný argument: extra$"
+)
+for entry in "${cases[@]}"; do
+    IFS='|' read -r expected joined pattern <<<"$entry"
+    IFS=';' read -ra arguments <<<"$joined"
+    output=$("$program" "${arguments[@]}" 2>&1)
+    code=$?
+    if [ "$code" != "$expected" ] || ! grep -qE -- "$pattern" <<<"$output"; then
+        echo "FAIL: ${arguments[*]}: exit $code (expected $expected), wanted /$pattern/ in:"
+        echo "$output"
+        failures=$((failures + 1))
+    fi
+done
+[ "$failures" -eq 0 ]

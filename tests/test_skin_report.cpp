@@ -1,0 +1,151 @@
+#include "layout/program_folder.h"
+#include "shell/bitmap_depth.h"
+#include "shell/skin_files.h"
+#include "shell/skin_report.h"
+#include "support/digit_skin.h"
+#include "support/temp_folder.h"
+
+#include <cstdint>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <vector>
+
+namespace padanka::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// The first bytes of a bitmap file: the file header, then an info header of
+// infoSize bytes whose bit count stands where that header keeps it.
+Bytes BitmapHeader(std::uint32_t infoSize, std::uint16_t bits) {
+    Bytes bytes(34, 0);
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    for (int i = 0; i < 4; ++i) {
+        bytes[14 + i] = std::uint8_t(infoSize >> (8 * i));
+    }
+    const std::size_t at = infoSize == 12 ? 24 : 28;
+    bytes[at] = std::uint8_t(bits);
+    bytes[at + 1] = std::uint8_t(bits >> 8);
+    return bytes;
+}
+
+TEST(BitmapDepth, IsReadFromWhereEachHeaderKindKeepsIt) {
+    Bytes notBitmap = BitmapHeader(40, 24);
+    notBitmap[0] = 'P';
+    const Bytes tooShort(20, 'B');
+    Bytes unknownHeader = BitmapHeader(20, 24);
+    const struct {
+        const char* what;
+        Bytes bytes;
+        std::optional<int> depth;
+    } cases[] = {
+        {"core header", BitmapHeader(12, 8), 8},
+        {"info header", BitmapHeader(40, 24), 24},
+        {"v5 header", BitmapHeader(124, 32), 32},
+        {"one bit", BitmapHeader(40, 1), 1},
+        {"no BM signature", notBitmap, std::nullopt},
+        {"shorter than a header", tooShort, std::nullopt},
+        {"unknown header size", unknownHeader, std::nullopt},
+    };
+    TempFolder folder;
+    for (const auto& entry : cases) {
+        const auto file = folder.Path() / "picture.bmp";
+        WriteBytes(file, entry.bytes);
+        EXPECT_EQ(ReadBitmapBitDepth(file), entry.depth) << entry.what;
+    }
+    EXPECT_EQ(ReadBitmapBitDepth(folder.Path() / "none.bmp"), std::nullopt);
+}
+
+const SkinPictureReport& PictureNamed(const SkinReport& report, std::string_view name) {
+    for (const SkinPictureReport& picture : report.pictures) {
+        if (picture.name == name) {
+            return picture;
+        }
+    }
+    throw std::runtime_error("no line for " + std::string(name));
+}
+
+TEST(SkinReport, ACompleteSkinIsTakenWithEveryPictureDescribed) {
+    TempFolder folder;
+    WriteTestSkin(folder.Path());
+    const SkinReport report = InspectSkin(folder.Path());
+    EXPECT_TRUE(report.refusal.empty()) << report.refusal;
+    ASSERT_EQ(report.pictures.size(), files::SkinPictures.size());
+    for (std::size_t i = 0; i < files::SkinPictures.size(); ++i) {
+        const SkinPictureReport& picture = report.pictures[i];
+        EXPECT_EQ(picture.name, files::SkinPictures[i]);
+        EXPECT_TRUE(picture.present && picture.readable) << picture.name;
+        EXPECT_TRUE(picture.problem.empty()) << picture.name;
+        EXPECT_EQ(picture.bitDepth, 24) << picture.name;
+    }
+    EXPECT_EQ(PictureNamed(report, "Form.bmp").size, QSize(335, 473));
+    EXPECT_EQ(PictureNamed(report, "7.bmp").size, QSize(16, 22));
+    EXPECT_EQ(PictureNamed(report, "Options.bmp").note, "") << "smaller than its button";
+}
+
+TEST(SkinReport, NamesEachFaultAndRefusesLikeTheGame) {
+    TempFolder folder;
+    const auto skin = folder.Path();
+    WriteTestSkin(skin);
+    std::filesystem::remove(skin / "3.bmp");
+    WriteBytes(skin / "Cube.bmp", BitmapHeader(40, 24));
+    std::filesystem::rename(skin / "Prev.bmp", skin / "PREV.BMP");
+    WriteBitmap(skin / "5.bmp", 20, 22, DigitColour(5));
+    WriteBitmap(skin / "Options.bmp", 81, 25, QColor(1, 2, 3));
+
+    const SkinReport report = InspectSkin(skin);
+    const struct {
+        std::string_view name;
+        bool present, readable;
+        const char* problemHas;
+        const char* noteHas;
+    } expected[] = {
+        {"3.bmp", false, false, "chybí", ""},
+        {"Cube.bmp", true, false, "Cube.bmp", ""},
+        {"Prev.bmp", true, true, "", ""},
+        {"5.bmp", true, true, "", "16 × 22"},
+        {"Options.bmp", true, true, "", "nejvýš 80 × 25"},
+    };
+    for (const auto& entry : expected) {
+        const SkinPictureReport& picture = PictureNamed(report, entry.name);
+        EXPECT_EQ(picture.present, entry.present) << entry.name;
+        EXPECT_EQ(picture.readable, entry.readable) << entry.name;
+        EXPECT_NE(picture.problem.find(entry.problemHas), std::string::npos)
+            << entry.name << ": " << picture.problem;
+        EXPECT_EQ(picture.problem.empty(), *entry.problemHas == '\0') << entry.name;
+        EXPECT_NE(picture.note.find(entry.noteHas), std::string::npos)
+            << entry.name << ": " << picture.note;
+        EXPECT_EQ(picture.note.empty(), *entry.noteHas == '\0') << entry.name;
+    }
+    EXPECT_EQ(PictureNamed(report, "Prev.bmp").file.filename(), "PREV.BMP");
+
+    std::string gameRefusal;
+    try {
+        CheckSkinFolder(skin);
+    } catch (const std::exception& error) {
+        gameRefusal = error.what();
+    }
+    EXPECT_FALSE(gameRefusal.empty());
+    EXPECT_EQ(report.refusal, gameRefusal);
+
+    std::ostringstream printed;
+    PrintSkinReport(printed, report);
+    const std::string text = printed.str();
+    for (const char* line : {"  3.bmp: CHYBÍ\n", "  Cube.bmp: NELZE PŘEČÍST: ",
+                             "  Prev.bmp: (soubor PREV.BMP) v pořádku, 90 × 90, 24 bitů na bod\n",
+                             "  5.bmp: v pořádku, 20 × 22, 24 bitů na bod; pozor: číslice má "
+                             "16 × 22 bodů\n",
+                             "Hra tento skin odmítne: "}) {
+        EXPECT_NE(text.find(line), std::string::npos) << "no \"" << line << "\" in:\n" << text;
+    }
+}
+
+} // namespace
+} // namespace padanka::testing
