@@ -15,20 +15,20 @@ constexpr int EntryColumn = 4;
 constexpr int EntryRow = 1;
 
 bool ShapeCovers(const Shape& shape, int column, int row) {
-    return std::ranges::any_of(shape.cells, [&](const CellOffset& cell) {
-        return cell.column == column && cell.row == row;
+    return std::ranges::any_of(shape.Cells, [&](const CellOffset& cell) {
+        return cell.Column == column && cell.Row == row;
     });
 }
 
 template <typename Grid> void ShowShape(Grid& grid, const Shape& shape, int column, int row) {
-    for (const CellOffset& cell : shape.cells) {
-        grid.Show(column + cell.column, row + cell.row);
+    for (const CellOffset& cell : shape.Cells) {
+        grid.Show(column + cell.Column, row + cell.Row);
     }
 }
 
 template <typename Grid> void HideShape(Grid& grid, const Shape& shape, int column, int row) {
-    for (const CellOffset& cell : shape.cells) {
-        grid.Hide(column + cell.column, row + cell.row);
+    for (const CellOffset& cell : shape.Cells) {
+        grid.Hide(column + cell.Column, row + cell.Row);
     }
 }
 
@@ -49,8 +49,8 @@ void TPreviewPiece::Erase(PreviewCells& preview) const {
 void TPiece::Draw(BoardCells& board) {
     if (const Shape* shape = FindShape(Kind, Orientation)) {
         ShowShape(board, *shape, Column, Row);
-        BottomRow = Row + shape->bottom;
-        RightColumn = Column + shape->right;
+        BottomRow = Row + shape->Bottom;
+        RightColumn = Column + shape->Right;
     }
 }
 
@@ -79,9 +79,9 @@ bool TPiece::NewCellsFree(int columnStep, int rowStep, const BoardCells& board) 
     if (shape == nullptr) {
         return false;
     }
-    return std::ranges::none_of(shape->cells, [&](const CellOffset& cell) {
-        const int column = cell.column + columnStep;
-        const int row = cell.row + rowStep;
+    return std::ranges::none_of(shape->Cells, [&](const CellOffset& cell) {
+        const int column = cell.Column + columnStep;
+        const int row = cell.Row + rowStep;
         return !ShapeCovers(*shape, column, row) && board.IsOccupied(Column + column, Row + row);
     });
 }
@@ -119,13 +119,13 @@ void TPiece::Turn(BoardCells& board, SoundCues& sounds) {
         return;
     }
     for (const CellOffset& cell : rule->NewCells) {
-        if (board.IsOccupied(Column + cell.column, Row + cell.row)) {
+        if (board.IsOccupied(Column + cell.Column, Row + cell.Row)) {
             return;
         }
     }
     sounds.PlayPrepared();
     const int turned = Orientation == 1 ? OrientationCount : Orientation - 1;
-    MoveTo(Column + rule->AnchorShift.column, Row + rule->AnchorShift.row, turned, board);
+    MoveTo(Column + rule->AnchorShift.Column, Row + rule->AnchorShift.Row, turned, board);
 }
 
 void TPiece::Spawn(TPreviewPiece& next, PreviewCells& preview, bool previewOn, RandomSource& random,
@@ -148,8 +148,8 @@ void TPiece::Spawn(TPreviewPiece& next, PreviewCells& preview, bool previewOn, R
         next.Draw(preview);
     }
     if (const Shape* shape = FindShape(Kind, Orientation)) {
-        GameOver = std::ranges::any_of(shape->cells, [&](const CellOffset& cell) {
-            return board.IsOccupied(Column + cell.column, Row + cell.row);
+        GameOver = std::ranges::any_of(shape->Cells, [&](const CellOffset& cell) {
+            return board.IsOccupied(Column + cell.Column, Row + cell.Row);
         });
     }
     Draw(board);

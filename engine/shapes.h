@@ -5,16 +5,16 @@
 namespace padanka {
 
 struct CellOffset {
-    int column;
-    int row;
+    int Column;
+    int Row;
 };
 
 // The cells a piece covers, as offsets from its anchor (the top-left corner of
 // the smallest rectangle that holds it), and that rectangle's far edges.
 struct Shape {
-    std::array<CellOffset, 4> cells;
-    int bottom; // lowest row offset
-    int right;  // rightmost column offset
+    std::array<CellOffset, 4> Cells;
+    int Bottom; // lowest row offset
+    int Right;  // rightmost column offset
 };
 
 inline constexpr int KindCount = 7;

@@ -14,6 +14,9 @@ namespace padanka {
 // window, so every window (and every test) starts from a fresh game.
 struct GameState {
     GameState(const DigitControls& digits, FallTimer& timer) : Scores(digits, timer, SkinDir) {}
+    // Scores keeps a reference to SkinDir: a copy would show another game's skin.
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
 
     std::filesystem::path ProgramDir;
     std::filesystem::path SkinDir;

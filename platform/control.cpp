@@ -14,12 +14,6 @@ Control::~Control() {
     surface_.Unregister(this);
 }
 
-void Control::SetGeometry(const QRect& geometry) {
-    Repaint();
-    geometry_ = geometry;
-    Repaint();
-}
-
 void Control::SetVisible(bool visible) {
     if (visible != visible_) {
         visible_ = visible;

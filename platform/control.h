@@ -22,7 +22,6 @@ public:
     Control& operator=(const Control&) = delete;
 
     const QRect& Geometry() const { return geometry_; }
-    void SetGeometry(const QRect& geometry);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
     const QString& Hint() const { return hint_; }

@@ -12,11 +12,9 @@ class PlatformError : public std::runtime_error {
 public:
     PlatformError(std::string operation, std::filesystem::path file, std::string reason = {});
 
-    const std::string& Operation() const { return operation_; }
     const std::filesystem::path& File() const { return file_; }
 
 private:
-    std::string operation_;
     std::filesystem::path file_;
 };
 

@@ -78,14 +78,14 @@ void PictureButton::Paint(QPainter& painter) const {
 }
 
 void PictureButton::PointerPressed(const PointerEvent& event) {
-    if (enabled_ && event.button == Qt::LeftButton) {
+    if (enabled_ && event.Button == Qt::LeftButton) {
         pressed_ = true;
         Repaint();
     }
 }
 
 void PictureButton::PointerMoved(const PointerEvent& event) {
-    const bool over = Geometry().contains(event.position);
+    const bool over = Geometry().contains(event.Position);
     if (over != hovered_) {
         hovered_ = over;
         Repaint();
@@ -93,11 +93,11 @@ void PictureButton::PointerMoved(const PointerEvent& event) {
 }
 
 void PictureButton::PointerReleased(const PointerEvent& event) {
-    if (event.button != Qt::LeftButton || !pressed_) {
+    if (event.Button != Qt::LeftButton || !pressed_) {
         return;
     }
     pressed_ = false;
-    hovered_ = Geometry().contains(event.position);
+    hovered_ = Geometry().contains(event.Position);
     Repaint();
     if (hovered_) {
         Click();

@@ -22,7 +22,7 @@ void PictureControl::Paint(QPainter& painter) const {
 }
 
 void PictureControl::PointerPressed(const PointerEvent& event) {
-    if (event.button == Qt::LeftButton) {
+    if (event.Button == Qt::LeftButton) {
         leftPressed_ = true;
     }
     if (OnPress) {
@@ -38,9 +38,9 @@ void PictureControl::PointerMoved(const PointerEvent& event) {
 
 void PictureControl::PointerReleased(const PointerEvent& event) {
     const bool click =
-        event.button == Qt::LeftButton && leftPressed_ &&
-        QRect(QPoint(0, 0), Geometry().size()).contains(event.position - Geometry().topLeft());
-    if (event.button == Qt::LeftButton) {
+        event.Button == Qt::LeftButton && leftPressed_ &&
+        QRect(QPoint(0, 0), Geometry().size()).contains(event.Position - Geometry().topLeft());
+    if (event.Button == Qt::LeftButton) {
         leftPressed_ = false;
     }
     if (OnRelease) {

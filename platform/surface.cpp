@@ -14,12 +14,12 @@ namespace {
 
 PointerEvent ToPointerEvent(const QMouseEvent& event, bool doubleClick) {
     PointerEvent pointer;
-    pointer.position = event.position().toPoint();
-    pointer.globalPosition = event.globalPosition().toPoint();
-    pointer.button = event.button();
-    pointer.buttons = event.buttons();
-    pointer.modifiers = event.modifiers();
-    pointer.doubleClick = doubleClick;
+    pointer.Position = event.position().toPoint();
+    pointer.GlobalPosition = event.globalPosition().toPoint();
+    pointer.Button = event.button();
+    pointer.Buttons = event.buttons();
+    pointer.Modifiers = event.modifiers();
+    pointer.DoubleClick = doubleClick;
     return pointer;
 }
 

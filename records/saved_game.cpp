@@ -51,19 +51,19 @@ bool OnBoard(std::int64_t column, std::int64_t row) {
 }
 
 std::optional<std::string> CheckPlacement(const TSavedGame& game, const Shape& shape) {
-    for (const CellOffset& cell : shape.cells) {
-        if (!OnBoard(std::int64_t(game.Column) + cell.column, std::int64_t(game.Row) + cell.row)) {
+    for (const CellOffset& cell : shape.Cells) {
+        if (!OnBoard(std::int64_t(game.Column) + cell.Column, std::int64_t(game.Row) + cell.Row)) {
             return "dílek ve sloupci " + std::to_string(game.Column) + " a řádku " +
                    std::to_string(game.Row) + " vyčnívá z hrací plochy";
         }
     }
-    if (game.BottomRow != game.Row + shape.bottom) {
+    if (game.BottomRow != game.Row + shape.Bottom) {
         return "spodní řádek dílku je " + std::to_string(game.BottomRow) + ", podle tvaru má být " +
-               std::to_string(game.Row + shape.bottom);
+               std::to_string(game.Row + shape.Bottom);
     }
-    if (game.RightColumn != game.Column + shape.right) {
+    if (game.RightColumn != game.Column + shape.Right) {
         return "pravý sloupec dílku je " + std::to_string(game.RightColumn) +
-               ", podle tvaru má být " + std::to_string(game.Column + shape.right);
+               ", podle tvaru má být " + std::to_string(game.Column + shape.Right);
     }
     return std::nullopt;
 }

@@ -13,8 +13,6 @@ public:
     ShadowLabel(const QString& text, const QColor& colour, const QColor& shadowColour,
                 int shadowDepth, QWidget* parent);
 
-    const QString& Text() const { return text_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

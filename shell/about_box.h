@@ -15,9 +15,7 @@ class TAboutBox final : public Surface {
 public:
     TAboutBox(QWidget* owner, const std::filesystem::path& programDir);
 
-    PictureControl& Image1() { return *image1_; }
     PictureButton& MTranBtn1() { return *mTranBtn1_; }
-    PictureButton& MTranBtn2() { return *mTranBtn2_; }
 
     // Shows the box centred on the screen, without waiting for it.
     void ShowCentred();

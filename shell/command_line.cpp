@@ -36,7 +36,7 @@ bool AsksForCommand(const QStringList& arguments) {
 int CheckSkin(const QString& folder) {
     const SkinReport report = InspectSkin(folder.toStdString());
     PrintSkinReport(std::cout, report);
-    return report.refusal.empty() ? 0 : 1;
+    return report.Refusal.empty() ? 0 : 1;
 }
 
 int Fail(const QString& message) {

@@ -208,8 +208,8 @@ void TForm1::PozadiClick() {
 
 void TForm1::PozadiMouseDown(const PointerEvent& event) {
     if (event.IsLeftButtonOnly()) {
-        state_->DragX = event.position.x();
-        state_->DragY = event.position.y();
+        state_->DragX = event.Position.x();
+        state_->DragY = event.Position.y();
     }
 }
 
@@ -219,7 +219,7 @@ void TForm1::PozadiMouseMove(const PointerEvent& event) {
     }
     TimerHold hold(casovac_);
     Ask(&MainWindowCompanions::HidePreview);
-    move(event.globalPosition.x() - state_->DragX, event.globalPosition.y() - state_->DragY);
+    move(event.GlobalPosition.x() - state_->DragX, event.GlobalPosition.y() - state_->DragY);
     if (state_->PreviewOn) {
         Ask(&MainWindowCompanions::ShowPreview);
     }

@@ -61,21 +61,21 @@ std::string BitsText(int bits) {
 
 SkinPictureReport InspectPicture(const std::filesystem::path& skinDir, std::string_view name) {
     SkinPictureReport picture;
-    picture.name = name;
-    picture.file = FindNoCase(skinDir, name);
+    picture.Name = name;
+    picture.File = FindNoCase(skinDir, name);
     std::error_code error;
-    picture.present = std::filesystem::is_regular_file(picture.file, error);
-    if (!picture.present) {
-        picture.problem = "chybí";
+    picture.Present = std::filesystem::is_regular_file(picture.File, error);
+    if (!picture.Present) {
+        picture.Problem = "chybí";
         return picture;
     }
-    picture.bitDepth = ReadBitmapBitDepth(picture.file).value_or(0);
+    picture.BitDepth = ReadBitmapBitDepth(picture.File).value_or(0);
     try {
-        picture.size = LoadBitmap(picture.file).size();
-        picture.readable = true;
-        picture.note = NoteOnSize(name, picture.size);
+        picture.Size = LoadBitmap(picture.File).size();
+        picture.Readable = true;
+        picture.Note = NoteOnSize(name, picture.Size);
     } catch (const std::exception& failure) {
-        picture.problem = failure.what();
+        picture.Problem = failure.what();
     }
     return picture;
 }
@@ -84,47 +84,47 @@ SkinPictureReport InspectPicture(const std::filesystem::path& skinDir, std::stri
 
 SkinReport InspectSkin(const std::filesystem::path& skinDir) {
     SkinReport report;
-    report.folder = skinDir;
+    report.Folder = skinDir;
     for (std::string_view name : files::SkinPictures) {
-        report.pictures.push_back(InspectPicture(skinDir, name));
+        report.Pictures.push_back(InspectPicture(skinDir, name));
     }
     // The verdict is the game's own check, so the two can never disagree.
     try {
         CheckSkinFolder(skinDir);
     } catch (const std::exception& failure) {
-        report.refusal = failure.what();
+        report.Refusal = failure.what();
     }
     return report;
 }
 
 void PrintSkinReport(std::ostream& out, const SkinReport& report) {
-    out << "Skin " << report.folder.string() << "\n";
-    for (const SkinPictureReport& picture : report.pictures) {
-        out << "  " << picture.name << ": ";
-        if (!picture.present) {
+    out << "Skin " << report.Folder.string() << "\n";
+    for (const SkinPictureReport& picture : report.Pictures) {
+        out << "  " << picture.Name << ": ";
+        if (!picture.Present) {
             out << "CHYBÍ\n";
             continue;
         }
-        if (picture.file.filename() != picture.name) {
-            out << "(soubor " << picture.file.filename().string() << ") ";
+        if (picture.File.filename() != picture.Name) {
+            out << "(soubor " << picture.File.filename().string() << ") ";
         }
-        if (!picture.readable) {
-            out << "NELZE PŘEČÍST: " << picture.problem << "\n";
+        if (!picture.Readable) {
+            out << "NELZE PŘEČÍST: " << picture.Problem << "\n";
             continue;
         }
-        out << "v pořádku, " << SizeText(picture.size);
-        if (picture.bitDepth != 0) {
-            out << ", " << BitsText(picture.bitDepth);
+        out << "v pořádku, " << SizeText(picture.Size);
+        if (picture.BitDepth != 0) {
+            out << ", " << BitsText(picture.BitDepth);
         }
-        if (!picture.note.empty()) {
-            out << "; pozor: " << picture.note;
+        if (!picture.Note.empty()) {
+            out << "; pozor: " << picture.Note;
         }
         out << "\n";
     }
-    if (report.refusal.empty()) {
+    if (report.Refusal.empty()) {
         out << "Hra tento skin přijme.\n";
     } else {
-        out << "Hra tento skin odmítne: " << report.refusal << "\n";
+        out << "Hra tento skin odmítne: " << report.Refusal << "\n";
     }
 }
 

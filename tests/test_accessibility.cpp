@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& name) {
@@ -135,4 +135,4 @@ TEST(SurfaceAccessibility, AButtonsInterfaceGoesWithTheButtonAndHiddenOnesAreLef
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -150,4 +150,4 @@ TEST(Bitmaps, MissingOrDamagedFilesNameTheFile) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

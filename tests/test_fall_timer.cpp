@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 TEST(FallTimer, CountdownRestartsOnlyWhenSomethingChanges) {
@@ -38,4 +38,4 @@ TEST(FallTimer, CountdownRestartsOnlyWhenSomethingChanges) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

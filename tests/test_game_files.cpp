@@ -1,6 +1,7 @@
 #include "records/saved_game.h"
 #include "records/top_table.h"
 #include "support/board_fixture.h"
+#include "support/byte_files.h"
 #include "support/game_fixture.h"
 #include "support/unprivileged.h"
 
@@ -14,7 +15,7 @@
 #include <QPushButton>
 #include <fstream>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 class GameFilesTest : public GameFixture {
@@ -26,7 +27,7 @@ protected:
     }
     // A game with a T three rows down, a block on the floor and 1234 points.
     void PlaySomething() {
-        NewGame({TShape, 0, Square, 0});
+        NewGame({TDraw, 0, SquareDraw, 0});
         Tick();
         Tick();
         State().Board.Show(2, 20);
@@ -114,7 +115,7 @@ TEST_F(GameFilesTest, OpeningAfterStartUpOrGameOverRunsWithSavingStillOff) {
     EXPECT_TRUE(Timer().Enabled());
     EXPECT_EQ(View().Panel1().Caption(), "");
     EXPECT_FALSE(View().Ulozit().Enabled());
-    random.Push({Line, 0, Square, 0});
+    random.Push({LineDraw, 0, SquareDraw, 0});
     for (int i = 0; i < 20; ++i) {
         Tick();
     }
@@ -124,18 +125,16 @@ TEST_F(GameFilesTest, OpeningAfterStartUpOrGameOverRunsWithSavingStillOff) {
 TEST_F(GameFilesTest, AFileThatHoldsNoGameIsRefusedAndTheGameStaysAsItWas) {
     PlaySomething();
     Save();
-    std::ifstream input(saved.toStdString(), std::ios::binary);
-    std::vector<char> bytes(236);
-    input.read(bytes.data(), 236);
-    auto write = [&](const std::string& name, std::vector<char> content) {
+    const Bytes bytes = ReadBytes(saved.toStdString());
+    ASSERT_EQ(bytes.size(), 236u);
+    auto write = [&](const std::string& name, const Bytes& content) {
         const auto path = folder->Path() / name;
-        std::ofstream(path, std::ios::binary)
-            .write(content.data(), std::streamsize(content.size()));
+        WriteBytes(path, content);
         return QString::fromStdString(path.string());
     };
-    std::vector<char> badKind = bytes;
+    Bytes badKind = bytes;
     badKind[8] = 9;
-    const QString files[] = {write("short.pds", std::vector<char>(bytes.begin(), bytes.end() - 1)),
+    const QString files[] = {write("short.pds", Bytes(bytes.begin(), bytes.end() - 1)),
                              write("kind.pds", badKind),
                              QString::fromStdString((folder->Path() / "missing.pds").string())};
     PressKey(Qt::Key_F3);
@@ -152,11 +151,9 @@ TEST_F(GameFilesTest, AFileThatHoldsNoGameIsRefusedAndTheGameStaysAsItWas) {
 }
 
 TEST_F(GameFilesTest, AGoodGameEarnsAPlaceAndTheTypedNameIsEntered) {
-    NewGame({Square, 0, Square, 0});
+    NewGame({SquareDraw, 0, SquareDraw, 0});
     State().Scores.AddPoints(395);
-    State().Board.Show(4, 3);
-    random.Push({Line, 0});
-    Tick();
+    EndGameAtTheNextTick();
     EXPECT_EQ(State().Scores.Score, 400);
     EXPECT_EQ(State().EarnedRank, 4);
     TForm6& entry = program->Form6();
@@ -176,10 +173,8 @@ TEST_F(GameFilesTest, AGoodGameEarnsAPlaceAndTheTypedNameIsEntered) {
 
 TEST_F(GameFilesTest, AMissingHighScoreFileStillEndsTheGameAndLetsTheNextOneStart) {
     std::filesystem::remove(folder->Path() / "Top10.sco");
-    NewGame({Square, 0, Square, 0});
-    State().Board.Show(4, 3);
-    random.Push({Line, 0});
-    Tick();
+    NewGame({SquareDraw, 0, SquareDraw, 0});
+    EndGameAtTheNextTick();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors.front().contains("Top10.sco"));
     EXPECT_EQ(View().Panel1().Caption(), "Konec hry");
@@ -188,7 +183,7 @@ TEST_F(GameFilesTest, AMissingHighScoreFileStillEndsTheGameAndLetsTheNextOneStar
     EXPECT_FALSE(program->Form6().isVisible());
     Tick();
     EXPECT_EQ(dialogs.errors.size(), 1) << "reported once";
-    NewGame({Square, 0});
+    NewGame({SquareDraw, 0});
     EXPECT_TRUE(Timer().Enabled());
 }
 
@@ -196,16 +191,14 @@ TEST_F(GameFilesTest, AReadOnlyTableIsReportedAtGameOverAndNoNameIsAskedAsUnpriv
     PADANKA_SKIP_WHEN_ROOT();
     const std::filesystem::path table = folder->Path() / "Top10.sco";
     std::filesystem::permissions(table, std::filesystem::perms::owner_read);
-    NewGame({Square, 0, Square, 0});
+    NewGame({SquareDraw, 0, SquareDraw, 0});
     State().Scores.AddPoints(395);
-    State().Board.Show(4, 3);
-    random.Push({Line, 0});
-    Tick();
+    EndGameAtTheNextTick();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors.front().contains("Top10.sco"));
     EXPECT_FALSE(program->Form6().isVisible()) << "no name is asked that could not be kept";
     EXPECT_EQ(View().Panel1().Caption(), "Konec hry");
-    NewGame({Square, 0});
+    NewGame({SquareDraw, 0});
     EXPECT_TRUE(Timer().Enabled());
     EXPECT_EQ(dialogs.errors.size(), 1) << "reported once";
 }
@@ -220,4 +213,4 @@ TEST_F(GameFilesTest, Top10ShowsTheTable) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

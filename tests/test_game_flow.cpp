@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 class GameFlowTest : public GameFixture {
@@ -24,7 +24,7 @@ TEST_F(GameFlowTest, NoGameIgnoresEveryKeyAndNewGameStartsOne) {
     EXPECT_EQ(Caption(), "F3-Pauza");
     EXPECT_FALSE(View().Ulozit().Enabled());
 
-    NewGame({Square, 0, Line, 0});
+    NewGame({SquareDraw, 0, LineDraw, 0});
     EXPECT_TRUE(dialogs.warnings.isEmpty()) << "no game ran, so nothing to warn about";
     EXPECT_TRUE(Timer().Enabled());
     EXPECT_EQ(Timer().Interval(), 500u);
@@ -35,7 +35,7 @@ TEST_F(GameFlowTest, NoGameIgnoresEveryKeyAndNewGameStartsOne) {
 }
 
 TEST_F(GameFlowTest, PauseStopsTheTimerAndTheKeysUntilF3Again) {
-    NewGame({Square, 0, Line, 0});
+    NewGame({SquareDraw, 0, LineDraw, 0});
     PressKey(Qt::Key_Down);
     EXPECT_EQ(Timer().Interval(), 50u);
     PressKey(Qt::Key_F3);
@@ -61,7 +61,7 @@ TEST_F(GameFlowTest, ThePauseIsTheGamesOwnStateNotTheLabelsText) {
     PressKey(Qt::Key_F3);
     EXPECT_FALSE(Timer().Enabled()) << "no game runs, whatever the label says";
 
-    NewGame({Square, 0, Line, 0});
+    NewGame({SquareDraw, 0, LineDraw, 0});
     PressKey(Qt::Key_F3);
     EXPECT_TRUE(State().Paused);
     EXPECT_EQ(Caption(), "F3-Pokračovat");
@@ -73,7 +73,7 @@ TEST_F(GameFlowTest, ThePauseIsTheGamesOwnStateNotTheLabelsText) {
 }
 
 TEST_F(GameFlowTest, AutoRepeatedReleasesDoNotEndTheSoftDrop) {
-    NewGame({Square, 0, Line, 0});
+    NewGame({SquareDraw, 0, LineDraw, 0});
     PressKey(Qt::Key_Down);
     const std::size_t starts = clock.starts.size();
     for (int i = 0; i < 3; ++i) {
@@ -87,9 +87,9 @@ TEST_F(GameFlowTest, AutoRepeatedReleasesDoNotEndTheSoftDrop) {
 }
 
 TEST_F(GameFlowTest, NewGameFromThePauseKeepsTheContinueCaption) {
-    NewGame({Square, 0, Line, 0});
+    NewGame({SquareDraw, 0, LineDraw, 0});
     PressKey(Qt::Key_F3);
-    NewGame({Square, 0});
+    NewGame({SquareDraw, 0});
     EXPECT_TRUE(dialogs.warnings.isEmpty());
     EXPECT_TRUE(Timer().Enabled());
     EXPECT_EQ(Caption(), "F3-Pokračovat");
@@ -102,7 +102,7 @@ TEST_F(GameFlowTest, NewGameFromThePauseKeepsTheContinueCaption) {
 }
 
 TEST_F(GameFlowTest, WarningGuardsARunningGameAndHoldsTheTimer) {
-    NewGame({Line, 0, Line, 0});
+    NewGame({LineDraw, 0, LineDraw, 0});
     Tick();
     const CellSet board = Occupied(State().Board);
     bool timerDuringBox = true;
@@ -118,7 +118,7 @@ TEST_F(GameFlowTest, WarningGuardsARunningGameAndHoldsTheTimer) {
     EXPECT_EQ(Played(), (std::vector<std::string>{"start.wav"}));
 
     dialogs.warningAnswers = {true};
-    NewGame({Square, 0});
+    NewGame({SquareDraw, 0});
     EXPECT_EQ(Occupied(State().Board), (CellSet{{4, 1}, {5, 1}, {6, 1}, {7, 1}}))
         << "the next piece of the old game starts the new one";
     EXPECT_TRUE(Timer().Enabled());
@@ -130,7 +130,7 @@ TEST_F(GameFlowTest, TheMenuHoldsARunningGameOnlyWhileItIsOpen) {
     Choose(QString());
     EXPECT_FALSE(Timer().Enabled()) << "a stopped game stays stopped";
 
-    NewGame({Square, 0, Line, 0});
+    NewGame({SquareDraw, 0, LineDraw, 0});
     Choose(QString());
     EXPECT_FALSE(timerDuringMenu);
     EXPECT_TRUE(Timer().Enabled());
@@ -141,7 +141,7 @@ TEST_F(GameFlowTest, TheMenuHoldsARunningGameOnlyWhileItIsOpen) {
 }
 
 TEST_F(GameFlowTest, ADialogHoldsTheGameAndF3ActsOnlyOnAPause) {
-    NewGame({Square, 0, Line, 0});
+    NewGame({SquareDraw, 0, LineDraw, 0});
     Choose(QStringLiteral("Vybrat skin"));
     PressKey(Qt::Key_F3);
     PressKey(Qt::Key_Left);
@@ -161,11 +161,11 @@ TEST_F(GameFlowTest, ADialogHoldsTheGameAndF3ActsOnlyOnAPause) {
 }
 
 TEST_F(GameFlowTest, LandingWithoutRowsPlaysDownAndScoresFive) {
-    NewGame({Square, 0, Square, 0});
+    NewGame({SquareDraw, 0, SquareDraw, 0});
     State().Board.Show(4, 5);
     Tick();
     Tick();
-    random.Push({Line, 0});
+    random.Push({LineDraw, 0});
     Tick();
     EXPECT_EQ(State().Scores.Score, 5);
     EXPECT_EQ(Played(), (std::vector<std::string>{"start.wav", "down.wav"}));
@@ -174,7 +174,7 @@ TEST_F(GameFlowTest, LandingWithoutRowsPlaysDownAndScoresFive) {
 }
 
 TEST_F(GameFlowTest, LandingThatFillsThreeRowsScoresEachRowAndThePiece) {
-    NewGame({Line, 1, Square, 0});
+    NewGame({LineDraw, 1, SquareDraw, 0});
     for (int row : {18, 19, 20}) {
         for (int column = 1; column <= 10; ++column) {
             if (column != 4) {
@@ -186,7 +186,7 @@ TEST_F(GameFlowTest, LandingThatFillsThreeRowsScoresEachRowAndThePiece) {
         Tick();
     }
     EXPECT_EQ(State().Piece.BottomRow, 20);
-    random.Push({Line, 0});
+    random.Push({LineDraw, 0});
     Tick();
     EXPECT_EQ(State().Scores.Score, 305);
     EXPECT_EQ(Played(),
@@ -195,12 +195,10 @@ TEST_F(GameFlowTest, LandingThatFillsThreeRowsScoresEachRowAndThePiece) {
 }
 
 TEST_F(GameFlowTest, BlockedEntryEndsTheGameInTheSameTick) {
-    NewGame({Square, 0, Square, 0});
+    NewGame({SquareDraw, 0, SquareDraw, 0});
     Choose(QStringLiteral("Preview"));
     ASSERT_FALSE(Occupied(State().Preview).empty()) << "the next piece is shown";
-    State().Board.Show(4, 3);
-    random.Push({Line, 0});
-    Tick();
+    EndGameAtTheNextTick();
 
     EXPECT_EQ(State().Scores.Score, 5);
     EXPECT_FALSE(Timer().Enabled());
@@ -215,7 +213,7 @@ TEST_F(GameFlowTest, BlockedEntryEndsTheGameInTheSameTick) {
     EXPECT_FALSE(Timer().Enabled());
     EXPECT_EQ(Caption(), "F3-Pauza");
 
-    NewGame({Square, 0});
+    NewGame({SquareDraw, 0});
     EXPECT_TRUE(dialogs.warnings.isEmpty());
     EXPECT_EQ(View().Panel1().Caption(), "");
     EXPECT_EQ(State().Scores.Score, 0);
@@ -223,13 +221,11 @@ TEST_F(GameFlowTest, BlockedEntryEndsTheGameInTheSameTick) {
 }
 
 TEST_F(GameFlowTest, AGameStartedFromThePauseEndsLikeAnyOther) {
-    NewGame({Square, 0, Square, 0});
+    NewGame({SquareDraw, 0, SquareDraw, 0});
     PressKey(Qt::Key_F3);
-    NewGame({Square, 0});
+    NewGame({SquareDraw, 0});
     ASSERT_EQ(Caption(), "F3-Pokračovat");
-    State().Board.Show(4, 3);
-    random.Push({Line, 0});
-    Tick();
+    EndGameAtTheNextTick();
     ASSERT_EQ(View().Panel1().Caption(), "Konec hry");
     EXPECT_EQ(Caption(), "F3-Pauza");
     PressKey(Qt::Key_F3);
@@ -238,7 +234,7 @@ TEST_F(GameFlowTest, AGameStartedFromThePauseEndsLikeAnyOther) {
 
 TEST_F(GameFlowTest, QuitAsksOnlyWhileAGameRuns) {
     Form().show();
-    NewGame({Square, 0, Line, 0});
+    NewGame({SquareDraw, 0, LineDraw, 0});
     dialogs.warningAnswers = {false};
     Choose(QStringLiteral("Konec"));
     EXPECT_TRUE(Form().isVisible());
@@ -252,7 +248,7 @@ TEST_F(GameFlowTest, QuitAsksOnlyWhileAGameRuns) {
 
 TEST_F(GameFlowTest, SoundOffIsSilentAndSoundFailuresAreReportedOncePerFile) {
     player.failing = {"rotace.wav"};
-    NewGame({Line, 0, Line, 0});
+    NewGame({LineDraw, 0, LineDraw, 0});
     Tick();
     PressKey(Qt::Key_Up);
     PressKey(Qt::Key_Up);
@@ -266,7 +262,7 @@ TEST_F(GameFlowTest, SoundOffIsSilentAndSoundFailuresAreReportedOncePerFile) {
     player.calls.clear();
     PressKey(Qt::Key_Up);
     dialogs.warningAnswers = {true};
-    NewGame({Square, 0, Line, 0});
+    NewGame({SquareDraw, 0, LineDraw, 0});
     EXPECT_EQ(dialogs.warnings.size(), 1);
     EXPECT_EQ(State().NextPiece.Kind, 7) << "the new game has started";
     EXPECT_TRUE(player.calls.empty()) << "not even start.wav";
@@ -274,7 +270,7 @@ TEST_F(GameFlowTest, SoundOffIsSilentAndSoundFailuresAreReportedOncePerFile) {
 
 TEST_F(GameFlowTest, ASoundFailingOfAnyKindIsReportedOnceAndTheEventGoesOn) {
     player.exhausting = {"rotace.wav"};
-    NewGame({Line, 0, Line, 0});
+    NewGame({LineDraw, 0, LineDraw, 0});
     Tick();
     PressKey(Qt::Key_Up);
     PressKey(Qt::Key_Up);
@@ -286,12 +282,12 @@ TEST_F(GameFlowTest, ASoundFailingOfAnyKindIsReportedOnceAndTheEventGoesOn) {
 }
 
 TEST_F(GameFlowTest, AFailureInATickNeverFreezesTheGame) {
-    NewGame({Square, 0, Square, 0});
+    NewGame({SquareDraw, 0, SquareDraw, 0});
     std::filesystem::remove(folder->DefaultSkin() / "5.bmp");
     State().Board.Show(4, 5);
     Tick();
     Tick();
-    random.Push({Line, 0});
+    random.Push({LineDraw, 0});
     Tick();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors.front().contains("5.bmp"));
@@ -301,7 +297,7 @@ TEST_F(GameFlowTest, AFailureInATickNeverFreezesTheGame) {
 }
 
 TEST_F(GameFlowTest, ADigitThatFailsWhileRowsClearNeverScoresARowTwice) {
-    NewGame({Square, 0, Square, 0});
+    NewGame({SquareDraw, 0, SquareDraw, 0});
     std::filesystem::remove(folder->DefaultSkin() / "1.bmp");
     for (int row : {19, 20}) {
         for (int column = 1; column <= 10; ++column) {
@@ -310,7 +306,7 @@ TEST_F(GameFlowTest, ADigitThatFailsWhileRowsClearNeverScoresARowTwice) {
             }
         }
     }
-    random.Push({Line, 0, Line, 0});
+    random.Push({LineDraw, 0, LineDraw, 0});
     while (State().Scores.Score == 0 && !State().Piece.GameOver) {
         Tick();
     }
@@ -328,4 +324,4 @@ TEST_F(GameFlowTest, ADigitThatFailsWhileRowsClearNeverScoresARowTwice) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

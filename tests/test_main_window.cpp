@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QImage>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 class MainWindowTest : public GameFixture {
@@ -218,4 +218,4 @@ TEST_F(MainWindowTest, SmallButtonsShowTheAboutBoxAndQuit) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 struct Play {
@@ -207,8 +207,8 @@ constexpr AnchorShift TurnAnchorShifts[6][4] = {
 
 CellSet CellsOf(int kind, int orientation, int column, int row) {
     CellSet cells;
-    for (const CellOffset& cell : FindShape(kind, orientation)->cells) {
-        cells.insert({column + cell.column, row + cell.row});
+    for (const CellOffset& cell : FindShape(kind, orientation)->Cells) {
+        cells.insert({column + cell.Column, row + cell.Row});
     }
     return cells;
 }
@@ -230,8 +230,8 @@ TEST(Moves, EveryTurnAtEveryPlaceIsRefusedExactlyWhereThePieceWouldLeaveTheBoard
             const Shape& shape = *FindShape(kind, orientation);
             const int turned = orientation == 1 ? 4 : orientation - 1;
             const AnchorShift shift = TurnAnchorShifts[kind - 1][orientation - 1];
-            for (int column = 1; column + shape.right <= 10; ++column) {
-                for (int row = 1; row + shape.bottom <= 20; ++row) {
+            for (int column = 1; column + shape.Right <= 10; ++column) {
+                for (int row = 1; row + shape.Bottom <= 20; ++row) {
                     SCOPED_TRACE(::testing::Message() << "kind " << kind << " from " << orientation
                                                       << " at (" << column << ", " << row << ")");
                     Play play(kind, orientation, column, row);
@@ -240,7 +240,7 @@ TEST(Moves, EveryTurnAtEveryPlaceIsRefusedExactlyWhereThePieceWouldLeaveTheBoard
                     const int newRow = row + shift.row;
                     const CellSet after = CellsOf(kind, turned, newColumn, newRow);
                     const bool tPointingUpAboveTheFloor =
-                        kind == 2 && orientation == 3 && row + shape.bottom >= 19;
+                        kind == 2 && orientation == 3 && row + shape.Bottom >= 19;
                     const bool refused = !OnTheBoard(after) || tPointingUpAboveTheFloor;
 
                     EXPECT_TRUE(play.Turn());
@@ -264,4 +264,4 @@ TEST(Moves, EveryTurnAtEveryPlaceIsRefusedExactlyWhereThePieceWouldLeaveTheBoard
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

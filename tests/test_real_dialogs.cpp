@@ -11,7 +11,7 @@
 
 #include <functional>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 FileDialogOptions GameFileOptions(const std::filesystem::path& folder) {
@@ -127,4 +127,4 @@ TEST(RealMessageBox, AnErrorShowsFileNamesAsPlainText) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

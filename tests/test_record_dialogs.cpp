@@ -2,6 +2,8 @@
 #include "records/name_entry_dialog.h"
 #include "records/top_table.h"
 #include "records/top_table_dialog.h"
+#include "support/byte_files.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
@@ -16,19 +18,8 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
-
-// Answers nothing; remembers the errors it was asked to report.
-class RecordingDialogs final : public UserDialogs {
-public:
-    bool ConfirmWarning(QWidget*, const QString&, const QString&) override { return false; }
-    void ReportError(QWidget*, const QString& text) override { errors.push_back(text); }
-    QString ChooseSaveFile(QWidget*, const FileDialogOptions&) override { return {}; }
-    QString ChooseOpenFile(QWidget*, const FileDialogOptions&) override { return {}; }
-    QAction* ExecMenu(QMenu&, const QPoint&) override { return nullptr; }
-    std::vector<QString> errors;
-};
 
 // A program folder whose table holds "Hráč 1" to "Hráč 10" (or the names
 // given) with scores 1000 down to 100, the last one negative.
@@ -46,10 +37,7 @@ struct ProgramFolder {
         }
         WriteTopTable(file, table);
     }
-    Bytes Read() const {
-        std::ifstream input(file, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(input), {});
-    }
+    Bytes Read() const { return ReadBytes(file); }
 
     TempFolder folder;
     std::filesystem::path file = folder.Path() / "Top10.sco";
@@ -69,7 +57,7 @@ QColor TextColour(const QLabel& label) {
 
 TEST(TopTableDialog, ShowsEachPlaceInItsLabelsWithPlaceOneInRed) {
     ProgramFolder program;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     TForm5 form(program.folder.Path(), dialogs);
     form.show();
 
@@ -99,7 +87,7 @@ TEST(TopTableDialog, NamesAreShownAsTypedNeverAsMarkup) {
     const QStringList names{QStringLiteral("<b>Jo</b>"), QStringLiteral("Tom &lt;3"),
                             QStringLiteral("<i>x")};
     ProgramFolder program(names);
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     TForm5 form(program.folder.Path(), dialogs);
     form.show();
     for (int place = 1; place <= names.size(); ++place) {
@@ -113,7 +101,7 @@ TEST(TopTableDialog, NamesAreShownAsTypedNeverAsMarkup) {
 
 TEST(TopTableDialog, UnreadableFileIsReportedAndTheLabelsStay) {
     ProgramFolder program;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     TForm5 form(program.folder.Path(), dialogs);
     form.show();
     form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
@@ -121,7 +109,7 @@ TEST(TopTableDialog, UnreadableFileIsReportedAndTheLabelsStay) {
 
     std::filesystem::resize_file(program.file, 100);
     form.show();
-    ASSERT_EQ(dialogs.errors.size(), 1u);
+    ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].contains(QString::fromStdString(program.file.string())));
     EXPECT_EQ(LabelOf(form, 11).text(), "Hráč 1");
     EXPECT_EQ(LabelOf(form, 30).text(), "-5");
@@ -129,7 +117,7 @@ TEST(TopTableDialog, UnreadableFileIsReportedAndTheLabelsStay) {
 
 TEST(NameEntryDialog, ShowsTheRankAndOkEntersTheTypedName) {
     ProgramFolder program;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     TForm6 form(program.folder.Path(), dialogs);
     auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     form.ShowForPlace(4, 750);
@@ -160,7 +148,7 @@ TEST(NameEntryDialog, ShowsTheRankAndOkEntersTheTypedName) {
 
 TEST(NameEntryDialog, CloseBoxEntersNothing) {
     ProgramFolder program;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     TForm6 form(program.folder.Path(), dialogs);
     const Bytes before = program.Read();
     form.ShowForPlace(1, 5000);
@@ -171,7 +159,7 @@ TEST(NameEntryDialog, CloseBoxEntersNothing) {
 
 TEST(NameEntryDialog, AFailedWriteKeepsTheDialogOpenWithTheNameForAnotherOk) {
     ProgramFolder program;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     TForm6 form(program.folder.Path(), dialogs);
     const Bytes table = program.Read();
     form.ShowForPlace(1, 5000);
@@ -180,24 +168,23 @@ TEST(NameEntryDialog, AFailedWriteKeepsTheDialogOpenWithTheNameForAnotherOk) {
 
     std::filesystem::remove(program.file);
     ok->click();
-    ASSERT_EQ(dialogs.errors.size(), 1u);
+    ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Top10.sco")));
     EXPECT_FALSE(std::filesystem::exists(program.file)) << "never created";
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), "Věra");
 
-    std::ofstream(program.file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(table.data()), std::streamsize(table.size()));
+    WriteBytes(program.file, table);
     ok->click();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors.size(), 1);
     EXPECT_EQ(TopEntryName(ReadTopTable(program.file)[0]), "Věra");
 }
 
 TEST(NameEntryDialog, AReadOnlyTableKeepsTheNameUntilItCanBeWrittenAsUnprivilegedUser) {
     PADANKA_SKIP_WHEN_ROOT();
     ProgramFolder program;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     TForm6 form(program.folder.Path(), dialogs);
     const Bytes table = program.Read();
     form.ShowForPlace(1, 5000);
@@ -206,7 +193,7 @@ TEST(NameEntryDialog, AReadOnlyTableKeepsTheNameUntilItCanBeWrittenAsUnprivilege
 
     std::filesystem::permissions(program.file, std::filesystem::perms::owner_read);
     ok->click();
-    ASSERT_EQ(dialogs.errors.size(), 1u);
+    ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Top10.sco")));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(program.Read(), table);
@@ -219,4 +206,4 @@ TEST(NameEntryDialog, AReadOnlyTableKeepsTheNameUntilItCanBeWrittenAsUnprivilege
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 // Score and level digits as real picture controls over a skin the test writes.
@@ -234,4 +234,4 @@ TEST(ClearRows, ADigitThatCannotBeShownStillRemovesEveryRowOnce) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

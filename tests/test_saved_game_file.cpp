@@ -5,6 +5,7 @@
 #include "platform/record_file.h"
 #include "records/saved_game.h"
 #include "support/board_fixture.h"
+#include "support/byte_files.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
@@ -17,7 +18,7 @@
 #include <set>
 #include <tuple>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 // A digit that remembers the picture it was last given.
@@ -65,16 +66,6 @@ void StartGame(Game& game) {
     Fill(game.state.Board, {{1, 20}, {2, 20}, {2, 19}, {10, 20}, {7, 18}});
     game.state.Piece = TPiece{.Row = 5, .Column = 2, .Orientation = 3, .Kind = 6};
     game.state.Piece.Draw(game.state.Board);
-}
-
-void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-Bytes ReadBytes(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(input), {});
 }
 
 void PutLe32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
@@ -293,4 +284,4 @@ TEST(SavedGameFile, FailedSaveLeavesTheExistingFileUntouched) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 struct ShapeCase {
@@ -46,8 +46,8 @@ CellSet PictureCells(const char* picture, int column, int row) {
 
 CellSet ShapeCells(const Shape& shape, int column, int row) {
     CellSet cells;
-    for (const CellOffset& cell : shape.cells) {
-        cells.insert({column + cell.column, row + cell.row});
+    for (const CellOffset& cell : shape.Cells) {
+        cells.insert({column + cell.Column, row + cell.Row});
     }
     return cells;
 }
@@ -132,7 +132,7 @@ TEST(TurnTable, NewCellsAreTheTurnedShapeLessTheOldOne) {
             const int to = from == 1 ? 4 : from - 1;
             const CellSet before = ShapeCells(*FindShape(kind, from), 0, 0);
             const CellSet after =
-                ShapeCells(*FindShape(kind, to), rule->AnchorShift.column, rule->AnchorShift.row);
+                ShapeCells(*FindShape(kind, to), rule->AnchorShift.Column, rule->AnchorShift.Row);
             CellSet fresh;
             for (const auto& cell : after) {
                 if (!before.contains(cell)) {
@@ -141,7 +141,7 @@ TEST(TurnTable, NewCellsAreTheTurnedShapeLessTheOldOne) {
             }
             CellSet listed;
             for (const CellOffset& cell : rule->NewCells) {
-                listed.insert({cell.column, cell.row});
+                listed.insert({cell.Column, cell.Row});
             }
             EXPECT_EQ(listed, fresh);
         }
@@ -150,4 +150,4 @@ TEST(TurnTable, NewCellsAreTheTurnedShapeLessTheOldOne) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

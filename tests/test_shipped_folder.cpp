@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 // The program folder exactly as the build lays it out for players.
@@ -41,4 +41,4 @@ TEST(ShippedFolder, TheAboutPictureFillsTheAboutBox) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

@@ -2,6 +2,7 @@
 #include "shell/bitmap_depth.h"
 #include "shell/skin_files.h"
 #include "shell/skin_report.h"
+#include "support/byte_files.h"
 #include "support/digit_skin.h"
 #include "support/temp_folder.h"
 
@@ -11,15 +12,8 @@
 #include <sstream>
 #include <vector>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 // The first bytes of a bitmap file: the file header, then an info header of
 // infoSize bytes whose bit count stands where that header keeps it.
@@ -64,8 +58,8 @@ TEST(BitmapDepth, IsReadFromWhereEachHeaderKindKeepsIt) {
 }
 
 const SkinPictureReport& PictureNamed(const SkinReport& report, std::string_view name) {
-    for (const SkinPictureReport& picture : report.pictures) {
-        if (picture.name == name) {
+    for (const SkinPictureReport& picture : report.Pictures) {
+        if (picture.Name == name) {
             return picture;
         }
     }
@@ -76,18 +70,18 @@ TEST(SkinReport, ACompleteSkinIsTakenWithEveryPictureDescribed) {
     TempFolder folder;
     WriteTestSkin(folder.Path());
     const SkinReport report = InspectSkin(folder.Path());
-    EXPECT_TRUE(report.refusal.empty()) << report.refusal;
-    ASSERT_EQ(report.pictures.size(), files::SkinPictures.size());
+    EXPECT_TRUE(report.Refusal.empty()) << report.Refusal;
+    ASSERT_EQ(report.Pictures.size(), files::SkinPictures.size());
     for (std::size_t i = 0; i < files::SkinPictures.size(); ++i) {
-        const SkinPictureReport& picture = report.pictures[i];
-        EXPECT_EQ(picture.name, files::SkinPictures[i]);
-        EXPECT_TRUE(picture.present && picture.readable) << picture.name;
-        EXPECT_TRUE(picture.problem.empty()) << picture.name;
-        EXPECT_EQ(picture.bitDepth, 24) << picture.name;
+        const SkinPictureReport& picture = report.Pictures[i];
+        EXPECT_EQ(picture.Name, files::SkinPictures[i]);
+        EXPECT_TRUE(picture.Present && picture.Readable) << picture.Name;
+        EXPECT_TRUE(picture.Problem.empty()) << picture.Name;
+        EXPECT_EQ(picture.BitDepth, 24) << picture.Name;
     }
-    EXPECT_EQ(PictureNamed(report, "Form.bmp").size, QSize(335, 473));
-    EXPECT_EQ(PictureNamed(report, "7.bmp").size, QSize(16, 22));
-    EXPECT_EQ(PictureNamed(report, "Options.bmp").note, "") << "smaller than its button";
+    EXPECT_EQ(PictureNamed(report, "Form.bmp").Size, QSize(335, 473));
+    EXPECT_EQ(PictureNamed(report, "7.bmp").Size, QSize(16, 22));
+    EXPECT_EQ(PictureNamed(report, "Options.bmp").Note, "") << "smaller than its button";
 }
 
 TEST(SkinReport, NamesEachFaultAndRefusesLikeTheGame) {
@@ -115,16 +109,16 @@ TEST(SkinReport, NamesEachFaultAndRefusesLikeTheGame) {
     };
     for (const auto& entry : expected) {
         const SkinPictureReport& picture = PictureNamed(report, entry.name);
-        EXPECT_EQ(picture.present, entry.present) << entry.name;
-        EXPECT_EQ(picture.readable, entry.readable) << entry.name;
-        EXPECT_NE(picture.problem.find(entry.problemHas), std::string::npos)
-            << entry.name << ": " << picture.problem;
-        EXPECT_EQ(picture.problem.empty(), *entry.problemHas == '\0') << entry.name;
-        EXPECT_NE(picture.note.find(entry.noteHas), std::string::npos)
-            << entry.name << ": " << picture.note;
-        EXPECT_EQ(picture.note.empty(), *entry.noteHas == '\0') << entry.name;
+        EXPECT_EQ(picture.Present, entry.present) << entry.name;
+        EXPECT_EQ(picture.Readable, entry.readable) << entry.name;
+        EXPECT_NE(picture.Problem.find(entry.problemHas), std::string::npos)
+            << entry.name << ": " << picture.Problem;
+        EXPECT_EQ(picture.Problem.empty(), *entry.problemHas == '\0') << entry.name;
+        EXPECT_NE(picture.Note.find(entry.noteHas), std::string::npos)
+            << entry.name << ": " << picture.Note;
+        EXPECT_EQ(picture.Note.empty(), *entry.noteHas == '\0') << entry.name;
     }
-    EXPECT_EQ(PictureNamed(report, "Prev.bmp").file.filename(), "PREV.BMP");
+    EXPECT_EQ(PictureNamed(report, "Prev.bmp").File.filename(), "PREV.BMP");
 
     std::string gameRefusal;
     try {
@@ -133,7 +127,7 @@ TEST(SkinReport, NamesEachFaultAndRefusesLikeTheGame) {
         gameRefusal = error.what();
     }
     EXPECT_FALSE(gameRefusal.empty());
-    EXPECT_EQ(report.refusal, gameRefusal);
+    EXPECT_EQ(report.Refusal, gameRefusal);
 
     std::ostringstream printed;
     PrintSkinReport(printed, report);
@@ -148,4 +142,4 @@ TEST(SkinReport, NamesEachFaultAndRefusesLikeTheGame) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

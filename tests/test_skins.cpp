@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 class SkinTest : public GameFixture {
@@ -50,7 +50,7 @@ TEST_F(SkinTest, ListShowsTheSkinFoldersInBrackets) {
 TEST_F(SkinTest, ChangingSkinMidGameKeepsTheGameAndIsRemembered) {
     StartProgram();
     Choose(QStringLiteral("Preview"));
-    NewGame({Square, 0, Line, 1});
+    NewGame({SquareDraw, 0, LineDraw, 1});
     State().Board.Show(1, 20);
     State().Scores.AddPoints(1234);
     const CellSet board = Occupied(State().Board);
@@ -102,7 +102,7 @@ TEST_F(SkinTest, ClosingTheDialogResumesOnlyAGameThatRan) {
         {"close box", false, [](TForm3& dialog) { dialog.close(); }},
         {"OK while paused", true, [](TForm3& dialog) { dialog.OK().click(); }},
     };
-    NewGame({Square, 0, Line, 0});
+    NewGame({SquareDraw, 0, LineDraw, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.paused) {
@@ -134,7 +134,7 @@ TEST_F(SkinTest, AFolderThatIsNoCompleteSkinKeepsTheCurrentOne) {
     std::filesystem::remove(broken / "Prev.bmp");
     std::filesystem::remove(broken / "4.bmp");
     StartProgram();
-    NewGame({Square, 0, Line, 0});
+    NewGame({SquareDraw, 0, LineDraw, 0});
     struct Case {
         QString entry;
         const char* named;
@@ -184,4 +184,4 @@ TEST_F(SkinTest, BracketsInTheProgramFolderAndUpperCaseFileNamesStillWork) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

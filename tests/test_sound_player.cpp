@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 // SDL's dummy driver stands in for a sound card: the real decoding and queueing
@@ -51,4 +51,4 @@ TEST_F(SoundPlayerTest, OpenFailsAtOnceOnAMissingOrUnplayableFile) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

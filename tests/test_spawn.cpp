@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 TEST(Spawn, FirstSpawnDrawsKindBeforeOrientationForBothPieces) {
@@ -68,4 +68,4 @@ TEST(Spawn, PreviewOffLeavesTheGridAloneAndKindZeroDrawsNothing) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <fstream>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 class StartupTest : public GameFixture {
@@ -123,7 +123,7 @@ TEST_F(StartupTest, AnIncompleteStoredSkinIsReportedAndTheDefaultTakesItsPlace) 
         EXPECT_EQ(ProgramFolder::StoredSkin(), DefaultSkinSetting());
         EXPECT_EQ(State().SkinDir, AsFolder(folder->DefaultSkin()));
         EXPECT_EQ(QColor(View().BoardCell(0).Picture().pixel(0, 0)).red(), 200);
-        NewGame({Square, 0, Line, 0});
+        NewGame({SquareDraw, 0, LineDraw, 0});
         EXPECT_TRUE(Timer().Enabled());
         program.reset();
     }
@@ -156,4 +156,4 @@ TEST_F(StartupTest, ASettingsStoreThatCannotBeWrittenIsReportedAndTheDefaultSkin
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

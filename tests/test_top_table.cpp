@@ -1,5 +1,6 @@
 #include "platform/error.h"
 #include "records/top_table.h"
+#include "support/byte_files.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <iterator>
 #include <vector>
 
-namespace padanka::testing {
+namespace padanka::test {
 namespace {
 
 struct Entry {
@@ -48,14 +49,8 @@ Bytes TableBytes(const std::vector<Entry>& entries) {
 // A program folder with its high-score file.
 struct ProgramFolder {
     explicit ProgramFolder(const Bytes& table) { Write(table); }
-    void Write(const Bytes& table) const {
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(table.data()), std::streamsize(table.size()));
-    }
-    Bytes Read() const {
-        std::ifstream input(file, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(input), {});
-    }
+    void Write(const Bytes& table) const { WriteBytes(file, table); }
+    Bytes Read() const { return ReadBytes(file); }
 
     TempFolder folder;
     std::filesystem::path file = folder.Path() / "Top10.sco";
@@ -236,4 +231,4 @@ TEST(TopTable, TheScoreGoesWhereItRanksWhenTheNameIsEntered) {
 }
 
 } // namespace
-} // namespace padanka::testing
+} // namespace padanka::test

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace padanka::testing {
+namespace padanka::test {
 
 using CellSet = std::set<std::pair<int, int>>;
 
@@ -52,4 +52,4 @@ inline void FillRow(BoardCells& board, int row) {
     }
 }
 
-} // namespace padanka::testing
+} // namespace padanka::test

@@ -1,8 +1,12 @@
 #include "support/digit_skin.h"
 
-#include <QImage>
+#include "layout/program_folder.h"
+#include "layout/window_layout.h"
 
-namespace padanka::testing {
+#include <QImage>
+#include <QPainter>
+
+namespace padanka::test {
 
 QColor DigitColour(int digit) {
     return QColor(10 * digit + 5, 40, 60);
@@ -24,27 +28,25 @@ void WriteBitmap(const std::filesystem::path& file, int width, int height, const
 }
 
 void WriteTestSkin(const std::filesystem::path& folder, int cubeRed, int tint) {
-    QImage form(335, 473, QImage::Format_RGB32);
+    QImage form(layout::Form, QImage::Format_RGB32);
     // The key colour: at the bottom-left pixel and over the pause label.
     form.fill(QColor(20 + tint, 20, 90));
-    for (int x = 226; x < 271; ++x) {
-        for (int y = 420; y < 433; ++y) {
-            form.setPixelColor(x, y, QColor(255, 0, 255));
-        }
-    }
-    form.setPixelColor(0, 472, QColor(255, 0, 255));
+    QPainter(&form).fillRect(layout::PauseLabel, QColor(255, 0, 255));
+    form.setPixelColor(0, layout::Form.height() - 1, QColor(255, 0, 255));
     std::filesystem::create_directories(folder);
-    form.save(QString::fromStdString((folder / "Form.bmp").string()), "BMP");
+    form.save(QString::fromStdString((folder / files::Background).string()), "BMP");
     // The button leaves out the colour of its bottom-left pixel.
     QImage options(60, 20, QImage::Format_RGB32);
     options.fill(QColor(90 + tint, 90, 90));
     options.setPixelColor(0, 19, QColor(255, 0, 255));
-    options.save(QString::fromStdString((folder / "Options.bmp").string()), "BMP");
-    WriteBitmap(folder / "Prev.bmp", 90, 90, QColor(10 + tint, 10, 10));
-    WriteBitmap(folder / "Cube.bmp", 20, 20, QColor(cubeRed, 100, 0));
+    options.save(QString::fromStdString((folder / files::OptionsButton).string()), "BMP");
+    WriteBitmap(folder / files::PreviewBackground, layout::PreviewSize.width(),
+                layout::PreviewSize.height(), QColor(10 + tint, 10, 10));
+    WriteBitmap(folder / files::Cube, layout::CellSize, layout::CellSize, QColor(cubeRed, 100, 0));
     for (int digit = 0; digit <= 9; ++digit) {
-        WriteBitmap(folder / (std::to_string(digit) + ".bmp"), 16, 22, DigitColour(digit));
+        WriteBitmap(folder / files::DigitPictures[digit], layout::DigitSize.width(),
+                    layout::DigitSize.height(), DigitColour(digit));
     }
 }
 
-} // namespace padanka::testing
+} // namespace padanka::test

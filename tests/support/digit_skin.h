@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace padanka::testing {
+namespace padanka::test {
 
 // The colour of the test skin's picture of a digit: red 10 * digit + 5.
 QColor DigitColour(int digit);
@@ -18,4 +18,4 @@ int DigitShown(const QImage& picture);
 void WriteTestSkin(const std::filesystem::path& folder, int cubeRed = 200, int tint = 0);
 void WriteBitmap(const std::filesystem::path& file, int width, int height, const QColor& colour);
 
-} // namespace padanka::testing
+} // namespace padanka::test

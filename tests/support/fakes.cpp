@@ -4,7 +4,7 @@
 
 #include <new>
 
-namespace padanka::testing {
+namespace padanka::test {
 
 void RecordingPlayer::Open() {
     const std::string name = file_.filename().string();
@@ -27,4 +27,4 @@ std::vector<std::string> RecordingPlayer::Played() const {
     return played;
 }
 
-} // namespace padanka::testing
+} // namespace padanka::test

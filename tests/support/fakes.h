@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace padanka::testing {
+namespace padanka::test {
 
 // Hands out a scripted sequence of numbers; running out is a test failure.
 class ScriptedRandom final : public RandomSource {
@@ -88,4 +88,4 @@ private:
     std::filesystem::path file_;
 };
 
-} // namespace padanka::testing
+} // namespace padanka::test

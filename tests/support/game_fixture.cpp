@@ -1,5 +1,6 @@
 #include "support/game_fixture.h"
 
+#include "layout/program_folder.h"
 #include "records/top_table.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-namespace padanka::testing {
+namespace padanka::test {
 
 ProgramFolder::ProgramFolder() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
@@ -16,7 +17,7 @@ ProgramFolder::ProgramFolder() {
     WriteTestSkin(DefaultSkin());
     WriteBitmap(Path() / "About.bmp", 303, 236, QColor(0, 0, 64));
     WriteTopTable({500, 400, 400, 300, 200, 100, 50, 40, 30, 20});
-    for (const char* sound : SoundFiles) {
+    for (std::string_view sound : files::Sounds) {
         QFile file(QString::fromStdString((Path() / sound).string()));
         file.open(QIODevice::WriteOnly);
     }
@@ -69,6 +70,12 @@ void GameFixture::ReleaseKey(Qt::Key key, bool autoRepeat) {
     QApplication::sendEvent(&Form(), &event);
 }
 
+void GameFixture::EndGameAtTheNextTick() {
+    State().Board.Show(4, 3);
+    random.Push({LineDraw, 0});
+    Tick();
+}
+
 void GameFixture::NewGame(std::initializer_list<int> randomNumbers) {
     random.Push(randomNumbers);
     Choose(QStringLiteral("Nová hra"));
@@ -81,4 +88,4 @@ void SendMouse(QWidget& widget, QEvent::Type type, QPoint position, Qt::MouseBut
     QApplication::sendEvent(&widget, &event);
 }
 
-} // namespace padanka::testing
+} // namespace padanka::test

@@ -13,15 +13,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace padanka::testing {
+namespace padanka::test {
 
-// Piece kinds as the scripted random source gives them (random number = kind - 1).
-inline constexpr int Line = 0;
-inline constexpr int TShape = 1;
-inline constexpr int Square = 6;
-
-inline const char* const SoundFiles[] = {"start.wav", "down.wav", "line.wav", "rotace.wav",
-                                         "konec.wav"};
+// The random numbers that draw each kind of piece (the kind less one); an
+// orientation is drawn the same way, 0 for orientation 1.
+inline constexpr int LineDraw = 0;
+inline constexpr int TDraw = 1;
+inline constexpr int SquareDraw = 6;
 
 // A program folder of the test's own (a small skin, the about picture, empty
 // sound files) and a settings store in a temporary place.
@@ -56,6 +54,9 @@ protected:
     void PressKey(Qt::Key key, bool autoRepeat = false);
     void ReleaseKey(Qt::Key key, bool autoRepeat = false);
     void Tick() { clock.Fire(); }
+    // A block just under the entering square makes it land at once, and the
+    // square after it finds its entry taken: the game ends in this tick.
+    void EndGameAtTheNextTick();
     // Starts a new game whose pieces come from the scripted numbers.
     void NewGame(std::initializer_list<int> randomNumbers);
     std::vector<std::string> Played() const { return player.Played(); }
@@ -71,4 +72,4 @@ protected:
 void SendMouse(QWidget& widget, QEvent::Type type, QPoint position, Qt::MouseButton button,
                Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-} // namespace padanka::testing
+} // namespace padanka::test

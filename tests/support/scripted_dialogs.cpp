@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-namespace padanka::testing {
+namespace padanka::test {
 
 bool ScriptedDialogs::ConfirmWarning(QWidget*, const QString& caption, const QString& text) {
     warnings.push_back(caption + ": " + text);
@@ -50,4 +50,4 @@ QAction* ScriptedDialogs::ExecMenu(QMenu& menu, const QPoint&) {
     return nullptr;
 }
 
-} // namespace padanka::testing
+} // namespace padanka::test

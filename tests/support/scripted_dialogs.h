@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-namespace padanka::testing {
+namespace padanka::test {
 
 // Answers the game's blocking questions from a script and records them.
 class ScriptedDialogs final : public UserDialogs {
@@ -36,4 +36,4 @@ private:
     }
 };
 
-} // namespace padanka::testing
+} // namespace padanka::test

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
-namespace padanka::testing {
+namespace padanka::test {
 
 // A fresh folder that disappears with the test.
 class TempFolder {
@@ -14,4 +14,4 @@ private:
     QTemporaryDir dir_;
 };
 
-} // namespace padanka::testing
+} // namespace padanka::test

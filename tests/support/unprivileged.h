@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-namespace padanka::testing {
+namespace padanka::test {
 
 // Root ignores file permissions, so a test of a read-only file means nothing
 // there. Such tests end in "AsUnprivilegedUser"; as root they are skipped, and
@@ -15,4 +15,4 @@ namespace padanka::testing {
         }                                                                                          \
     } while (false)
 
-} // namespace padanka::testing
+} // namespace padanka::test
