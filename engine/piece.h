@@ -33,6 +33,8 @@ struct TPiece {
     std::int32_t Orientation = 0;
     std::int32_t Kind = 0;
 
+    bool operator==(const TPiece&) const = default;
+
     // Shows the piece's four cells and renews BottomRow and RightColumn. Tests
     // nothing; cells off the board are left out.
     void Draw(BoardCells& board);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/board.h"
+#include "engine/piece.h"
 
 #include <array>
 #include <cstddef>
@@ -23,13 +24,7 @@ using SavedGameBytes = std::array<std::uint8_t, SavedGameSize>;
 struct TSavedGame {
     std::int32_t Score = 0;
     std::int32_t Level = 0;
-    std::int32_t Kind = 0;
-    std::int32_t Orientation = 0;
-    std::int32_t Column = 0;
-    std::int32_t Row = 0;
-    std::int32_t BottomRow = 0;
-    std::int32_t RightColumn = 0;
-    bool GameOver = false;
+    TPiece Piece;
     std::array<bool, BoardCells::CellCount> Cells{};
 
     bool operator==(const TSavedGame&) const = default;

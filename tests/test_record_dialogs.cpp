@@ -157,52 +157,52 @@ TEST(NameEntryDialog, CloseBoxEntersNothing) {
     EXPECT_EQ(program.Read(), before);
 }
 
-TEST(NameEntryDialog, AFailedWriteKeepsTheDialogOpenWithTheNameForAnotherOk) {
+// "Věra" typed for place 1, with the table put out of reach before OK; put
+// right again, a second OK enters the name.
+class NameKeptTillWritten : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.ShowForPlace(1, 5000);
+        form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Věra"));
+    }
+    void Ok() { form.findChild<QPushButton*>(QStringLiteral("Button1"))->click(); }
+    void ExpectReportedAndStillOpen() {
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Top10.sco")));
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), "Věra");
+    }
+    void ExpectEnteredAtTheNextOk() {
+        Ok();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(dialogs.errors.size(), 1);
+        EXPECT_EQ(TopEntryName(ReadTopTable(program.file)[0]), "Věra");
+    }
+
     ProgramFolder program;
-    ScriptedDialogs dialogs;
-    TForm6 form(program.folder.Path(), dialogs);
     const Bytes table = program.Read();
-    form.ShowForPlace(1, 5000);
-    form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Věra"));
-    auto* ok = form.findChild<QPushButton*>(QStringLiteral("Button1"));
+    ScriptedDialogs dialogs;
+    TForm6 form{program.folder.Path(), dialogs};
+};
 
+TEST_F(NameKeptTillWritten, AMissingTableIsNeverCreated) {
     std::filesystem::remove(program.file);
-    ok->click();
-    ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Top10.sco")));
+    Ok();
+    ExpectReportedAndStillOpen();
     EXPECT_FALSE(std::filesystem::exists(program.file)) << "never created";
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), "Věra");
-
     WriteBytes(program.file, table);
-    ok->click();
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(dialogs.errors.size(), 1);
-    EXPECT_EQ(TopEntryName(ReadTopTable(program.file)[0]), "Věra");
+    ExpectEnteredAtTheNextOk();
 }
 
-TEST(NameEntryDialog, AReadOnlyTableKeepsTheNameUntilItCanBeWrittenAsUnprivilegedUser) {
+TEST_F(NameKeptTillWritten, AReadOnlyTableIsLeftAsItWasAsUnprivilegedUser) {
     PADANKA_SKIP_WHEN_ROOT();
-    ProgramFolder program;
-    ScriptedDialogs dialogs;
-    TForm6 form(program.folder.Path(), dialogs);
-    const Bytes table = program.Read();
-    form.ShowForPlace(1, 5000);
-    form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Věra"));
-    auto* ok = form.findChild<QPushButton*>(QStringLiteral("Button1"));
-
     std::filesystem::permissions(program.file, std::filesystem::perms::owner_read);
-    ok->click();
-    ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Top10.sco")));
-    EXPECT_TRUE(form.isVisible());
+    Ok();
+    ExpectReportedAndStillOpen();
     EXPECT_EQ(program.Read(), table);
-
     std::filesystem::permissions(program.file, std::filesystem::perms::owner_read |
                                                    std::filesystem::perms::owner_write);
-    ok->click();
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(TopEntryName(ReadTopTable(program.file)[0]), "Věra");
+    ExpectEnteredAtTheNextOk();
 }
 
 } // namespace

@@ -82,26 +82,30 @@ void Open(const std::filesystem::path& file, GameState& state) {
 TEST(SavedGameFile, EveryFieldStandsAtItsOffsetLittleEndian) {
     struct Field {
         std::size_t offset;
-        std::int32_t TSavedGame::*member;
+        std::int32_t& (*member)(TSavedGame&);
         std::uint32_t value;
     };
     // An L lying flat at column 4, row 7: every value differs, so no two fields
     // can trade places unnoticed.
     const Field fields[] = {
-        {0, &TSavedGame::Score, 0x12345678}, {4, &TSavedGame::Level, 0x0000'0A0B},
-        {8, &TSavedGame::Kind, 5},           {12, &TSavedGame::Orientation, 2},
-        {16, &TSavedGame::Column, 4},        {20, &TSavedGame::Row, 7},
-        {24, &TSavedGame::BottomRow, 8},     {28, &TSavedGame::RightColumn, 6},
+        {0, [](TSavedGame& g) -> std::int32_t& { return g.Score; }, 0x12345678},
+        {4, [](TSavedGame& g) -> std::int32_t& { return g.Level; }, 0x0000'0A0B},
+        {8, [](TSavedGame& g) -> std::int32_t& { return g.Piece.Kind; }, 5},
+        {12, [](TSavedGame& g) -> std::int32_t& { return g.Piece.Orientation; }, 2},
+        {16, [](TSavedGame& g) -> std::int32_t& { return g.Piece.Column; }, 4},
+        {20, [](TSavedGame& g) -> std::int32_t& { return g.Piece.Row; }, 7},
+        {24, [](TSavedGame& g) -> std::int32_t& { return g.Piece.BottomRow; }, 8},
+        {28, [](TSavedGame& g) -> std::int32_t& { return g.Piece.RightColumn; }, 6},
     };
     const std::pair<int, int> occupied[] = {{1, 1}, {1, 20}, {2, 1}, {10, 20}};
 
     TSavedGame game;
     Bytes expected(SavedGameSize, 0);
     for (const Field& field : fields) {
-        game.*field.member = std::int32_t(field.value);
+        field.member(game) = std::int32_t(field.value);
         PutLe32(expected, field.offset, field.value);
     }
-    game.GameOver = true;
+    game.Piece.GameOver = true;
     expected[32] = 1;
     for (auto [column, row] : occupied) {
         game.Cells[BoardCells::IndexOf(column, row)] = true;
@@ -199,12 +203,12 @@ TEST(SavedGameFile, RefusedRecordNamesFileAndReasonAndChangesNothing) {
     const std::filesystem::path file = folder.Path() / "vadná.pds";
     TSavedGame valid{.Score = 100,
                      .Level = 1,
-                     .Kind = 1,
-                     .Orientation = 1,
-                     .Column = 3,
-                     .Row = 10,
-                     .BottomRow = 10,
-                     .RightColumn = 6};
+                     .Piece = {.Row = 10,
+                               .BottomRow = 10,
+                               .Column = 3,
+                               .RightColumn = 6,
+                               .Orientation = 1,
+                               .Kind = 1}};
     valid.Cells[BoardCells::IndexOf(3, 10)] = true;
     ASSERT_EQ(CheckSavedGame(valid), std::nullopt);
     const SavedGameBytes record = EncodeSavedGame(valid);
