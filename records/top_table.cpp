@@ -126,8 +126,9 @@ TopTable ReadTopTable(const std::filesystem::path& file) {
 }
 
 TopTable ReadTopTableForUpdate(const std::filesystem::path& file) {
+    const TopTable table = DecodeTable(ReadWholeTableFile(file), file);
     CheckWritable(file);
-    return DecodeTable(ReadWholeTableFile(file), file);
+    return table;
 }
 
 void WriteTopTable(const std::filesystem::path& file, const TopTable& table) {
