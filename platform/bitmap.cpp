@@ -4,8 +4,15 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <string>
 
 namespace padanka {
+namespace {
+
+// Reserved for the decoded picture at most; the size check below keeps well under it.
+constexpr int AllocationLimitMegabytes = 32;
+
+} // namespace
 
 QImage LoadBitmap(const std::filesystem::path& file) {
     const QString name = QString::fromStdString(file.string());
@@ -13,6 +20,16 @@ QImage LoadBitmap(const std::filesystem::path& file) {
         throw PlatformError("Nelze načíst obrázek", file, "soubor neexistuje");
     }
     QImageReader reader(name, "bmp");
+    reader.setAllocationLimit(AllocationLimitMegabytes);
+    // A few hundred bytes of run-length data can claim thousands of pixels a side:
+    // the header is checked before anything is decoded.
+    const QSize size = reader.size();
+    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
+        throw PlatformError("Nelze načíst obrázek", file,
+                            "obrázek má " + std::to_string(size.width()) + " × " +
+                                std::to_string(size.height()) + " bodů, smí mít nejvýše " +
+                                std::to_string(MaxPictureSide) + " bodů na každé straně");
+    }
     QImage picture = reader.read();
     if (picture.isNull()) {
         throw PlatformError("Nelze načíst obrázek", file, reader.errorString().toStdString());
