@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace padanka {
@@ -23,8 +25,10 @@ QImage LoadBitmap(const std::filesystem::path& file) {
     reader.setAllocationLimit(AllocationLimitMegabytes);
     // A few hundred bytes of run-length data can claim thousands of pixels a side:
     // the header is checked before anything is decoded.
+    // A negative height is a picture stored top row first.
     const QSize size = reader.size();
-    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
+    if (std::abs(std::int64_t(size.width())) > MaxPictureSide ||
+        std::abs(std::int64_t(size.height())) > MaxPictureSide) {
         throw PlatformError("Nelze načíst obrázek", file,
                             "obrázek má " + std::to_string(size.width()) + " × " +
                                 std::to_string(size.height()) + " bodů, smí mít nejvýše " +

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -147,6 +148,8 @@ TEST(Bitmaps, PicturesClaimingHugeSizesAreRefusedAndTheLargestAllowedLoads) {
         {5600, 5600, false},
         {MaxPictureSide + 1, 2, false},
         {2, MaxPictureSide + 1, false},
+        {2, -(MaxPictureSide + 1), false},
+        {2, -55810, false},
         {MaxPictureSide, MaxPictureSide, true},
     };
     TempFolder folder;
@@ -160,7 +163,7 @@ TEST(Bitmaps, PicturesClaimingHugeSizesAreRefusedAndTheLargestAllowedLoads) {
         file.write(reinterpret_cast<const char*>(bitmap.data()), qint64(bitmap.size()));
         file.close();
         if (size.loads) {
-            EXPECT_EQ(LoadBitmap(path).size(), QSize(size.width, size.height));
+            EXPECT_EQ(LoadBitmap(path).size(), QSize(size.width, std::abs(size.height)));
             continue;
         }
         try {
