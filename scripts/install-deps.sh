@@ -12,6 +12,10 @@ packages=(
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )
 
+# Reliability checks: libFuzzer comes with clang's runtime libraries
+# (scripts/fuzz.sh); setpriv (util-linux) runs the read-only tests unprivileged.
+packages+=(clang libclang-rt-14-dev util-linux)
+
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
