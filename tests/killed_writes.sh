@@ -18,7 +18,7 @@ for ((i = 1; i <= kills; i++)); do
     pid=$!
     # 0 to 40 ms: from before the first write to dozens of writes in.
     sleep "0.0$(printf '%02d' $((RANDOM % 40)))"
-    kill -KILL "$pid"
+    kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     if ! result=$("$driver" check "$work/folder" "$work/log" "$work/scratch.sco"); then
         echo "kill $i: $result"

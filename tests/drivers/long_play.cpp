@@ -91,7 +91,6 @@ public:
         } catch (const std::exception& error) {
             return std::string("the driver met a failure: ") + error.what();
         }
-        totals_.events += events_;
         return std::nullopt;
     }
     long Events() const { return events_; }
@@ -457,7 +456,9 @@ int main(int argc, char** argv) {
     for (long long game = 0; game < games; ++game) {
         const std::uint64_t seed = firstSeed + std::uint64_t(game);
         LongPlay play(seed, totals);
-        if (const auto broken = play.Play()) {
+        const auto broken = play.Play();
+        totals.events += play.Events();
+        if (broken) {
             ++totals.broken;
             std::printf("BROKEN seed %llu event %ld: %s\n", static_cast<unsigned long long>(seed),
                         play.Events(), broken->c_str());
