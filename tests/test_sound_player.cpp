@@ -117,5 +117,31 @@ TEST_F(SoundPlayerTest, EmptyOrOversizedSoundsAreRefusedBeforeDecoding) {
     EXPECT_NO_THROW(player.Open()) << "a short sound of the same form still plays";
 }
 
+TEST_F(SoundPlayerTest, ASoundTruncatedWhileTheGameRunsIsRefusedAndPlaysAgainOnceRestored) {
+    TempFolder folder;
+    const auto sound = folder.Path() / "rotace.wav";
+    std::filesystem::copy_file(std::filesystem::path(PADANKA_PROGRAM_DIR) / "rotace.wav", sound);
+    const auto size = std::filesystem::file_size(sound);
+    SdlSoundPlayer player;
+    player.SetFileName(sound);
+    for (const std::uintmax_t truncated :
+         {std::uintmax_t(0), std::uintmax_t(30), std::uintmax_t(44)}) {
+        SCOPED_TRACE(truncated);
+        std::filesystem::resize_file(sound, truncated);
+        try {
+            player.Open();
+            ADD_FAILURE() << "opened";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.File(), sound);
+        }
+    }
+    std::filesystem::remove(sound);
+    std::filesystem::copy_file(std::filesystem::path(PADANKA_PROGRAM_DIR) / "rotace.wav", sound);
+    ASSERT_EQ(std::filesystem::file_size(sound), size);
+    ASSERT_NO_THROW(player.Open());
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying());
+}
+
 } // namespace
 } // namespace padanka::testing
