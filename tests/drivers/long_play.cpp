@@ -65,12 +65,21 @@ struct Totals {
 
 class LongPlay final : public GameFixture {
 public:
-    LongPlay(std::uint64_t seed, Totals& totals)
-        : seed_(seed), chooser_(seed ^ 0x9e3779b97f4a7c15ull), pieces_(seed), totals_(totals) {}
+    // The program folder is made once and lent to each game: the player never
+    // changes its skin, sounds or high scores, only the saved game, which every
+    // game writes anew before it opens it.
+    LongPlay(std::uint64_t seed, Totals& totals, std::unique_ptr<ProgramFolder>& lent)
+        : seed_(seed), chooser_(seed ^ 0x9e3779b97f4a7c15ull), pieces_(seed), totals_(totals),
+          lent_(lent) {
+        folder = std::move(lent_);
+    }
+    ~LongPlay() override {
+        program.reset();
+        lent_ = std::move(folder);
+    }
 
     // Plays one game to its end; answers the first broken rule, if any.
     std::optional<std::string> Play() {
-        SetUp();
         program = std::make_unique<Program>(
             ShellServices{folder->Path(), pieces_, player, dialogs, clock});
         savedFile_ = QString::fromStdString((folder->Path() / "hra.pds").string());
@@ -424,6 +433,7 @@ private:
     std::mt19937_64 chooser_;
     SeededRandom pieces_;
     Totals& totals_;
+    std::unique_ptr<ProgramFolder>& lent_;
     Expected expected_;
     QString savedFile_;
     long events_ = 0;
@@ -453,9 +463,10 @@ int main(int argc, char** argv) {
     const long long games = Argument(argc, argv, "--games", 1000);
     const auto firstSeed = std::uint64_t(Argument(argc, argv, "--seed", 1));
     Totals totals;
+    auto folder = std::make_unique<ProgramFolder>();
     for (long long game = 0; game < games; ++game) {
         const std::uint64_t seed = firstSeed + std::uint64_t(game);
-        LongPlay play(seed, totals);
+        LongPlay play(seed, totals, folder);
         const auto broken = play.Play();
         totals.events += play.Events();
         if (broken) {
