@@ -24,8 +24,8 @@ QImage LoadBitmap(const std::filesystem::path& file) {
     QImageReader reader(name, "bmp");
     reader.setAllocationLimit(AllocationLimitMegabytes);
     // A few hundred bytes of run-length data can claim thousands of pixels a side:
-    // the header is checked before anything is decoded.
-    // A negative height is a picture stored top row first.
+    // the header is checked before anything is decoded. A negative height is a
+    // picture stored top row first.
     const QSize size = reader.size();
     if (std::abs(std::int64_t(size.width())) > MaxPictureSide ||
         std::abs(std::int64_t(size.height())) > MaxPictureSide) {

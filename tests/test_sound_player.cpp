@@ -58,15 +58,15 @@ void PutLe(std::string& bytes, std::uint32_t value, int size) {
     }
 }
 
-// A mono 8000 Hz WAV of the given format tag and bits, whose data chunk declares
+// A mono WAV of the given format tag and bits, whose data chunk declares
 // declaredData bytes and holds dataBytes of them.
 std::string Wave(std::uint16_t tag, std::uint16_t bits, std::uint32_t declaredData,
-                 std::size_t dataBytes) {
+                 std::size_t dataBytes, std::uint32_t rate = 8000) {
     std::string fmt;
     PutLe(fmt, tag, 2);
     PutLe(fmt, 1, 2);
-    PutLe(fmt, 8000, 4);
-    PutLe(fmt, tag == 1 ? 16000 : 4055, 4);
+    PutLe(fmt, rate, 4);
+    PutLe(fmt, tag == 1 ? 2 * rate : 4055, 4);
     PutLe(fmt, tag == 1 ? 2 : 256, 2);
     PutLe(fmt, bits, 2);
     std::string body = "WAVEfmt ";
@@ -88,6 +88,7 @@ TEST_F(SoundPlayerTest, EmptyOrOversizedSoundsAreRefusedBeforeDecoding) {
         {"IMA ADPCM header, declared data, no bytes", Wave(0x11, 4, 256, 0), "žádné vzorky"},
         {"PCM with an empty data chunk", Wave(1, 16, 0, 0), "žádné vzorky"},
         {"data chunk declaring 4 GB", Wave(1, 16, 0xFFFFFF00u, 100), "udává 4294967040 bajtů"},
+        {"40 KB holding 16 minutes at 20 Hz", Wave(1, 16, 40000, 40000, 20), "příliš dlouhý"},
         {"file larger than any sound effect",
          Wave(1, 16, std::uint32_t(MaxSoundFileBytes), MaxSoundFileBytes), "je větší než"},
     };
