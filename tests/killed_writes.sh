@@ -10,6 +10,8 @@ kills=${2:-100}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/folder"
+# The shipped table and a first saved game, written to their end before any kill.
+"$driver" run "$work/folder" "$work/log" 1
 torn=0
 leftover_after_kill=0
 writes_before=0
