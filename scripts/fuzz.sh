@@ -15,7 +15,7 @@ scripts/install-deps.sh
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPADANKA_FUZZ=ON -DPADANKA_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz --target padanka_fuzz_targets >/dev/null
+cmake --build build-fuzz --target padanka_fuzz_targets | tail -n 3
 
 declare -A max_len=([saved_game]=1024 [top_table]=1024 [skin_picture]=8192 [sound]=16384)
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen
