@@ -14,6 +14,20 @@ namespace {
 // Reserved for the decoded picture at most; the size check below keeps well under it.
 constexpr int AllocationLimitMegabytes = 32;
 
+// Qt's own reasons are English.
+std::string ReasonOf(QImageReader::ImageReaderError error) {
+    switch (error) {
+    case QImageReader::FileNotFoundError:
+        return "soubor neexistuje";
+    case QImageReader::DeviceError:
+        return "soubor nelze číst";
+    case QImageReader::UnsupportedFormatError:
+        return "není to obrázek BMP";
+    default:
+        return "obrázek je poškozený nebo neúplný";
+    }
+}
+
 } // namespace
 
 QImage LoadBitmap(const std::filesystem::path& file) {
@@ -36,7 +50,7 @@ QImage LoadBitmap(const std::filesystem::path& file) {
     }
     QImage picture = reader.read();
     if (picture.isNull()) {
-        throw PlatformError("Nelze načíst obrázek", file, reader.errorString().toStdString());
+        throw PlatformError("Nelze načíst obrázek", file, ReasonOf(reader.error()));
     }
     return picture;
 }

@@ -10,6 +10,9 @@ namespace padanka {
 namespace {
 
 constexpr const char* OpenFailure = "Nelze otevřít zvuk";
+// SDL's own reasons are English; what the file holds is said in Czech.
+constexpr const char* NotPlayable = "není to přehratelný zvuk WAV";
+constexpr const char* NotConvertible = "formát zvuku nelze převést pro zvukové zařízení";
 // Over six minutes of the device's format: far beyond any sound effect, and a
 // bound on what a tiny file declaring a very low sample rate could expand to.
 constexpr std::size_t MaxConvertedBytes = 64 * 1024 * 1024;
@@ -65,7 +68,7 @@ void SdlSoundPlayer::Open() {
     Uint32 length = 0;
     if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), int(wave.size())), 1, &format, &buffer,
                        &length) == nullptr) {
-        throw PlatformError(OpenFailure, file_, SDL_GetError());
+        throw PlatformError(OpenFailure, file_, NotPlayable);
     }
     if (buffer == nullptr || length == 0) {
         SDL_FreeWAV(buffer);
@@ -75,7 +78,7 @@ void SdlSoundPlayer::Open() {
     if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, 2,
                           44100) < 0) {
         SDL_FreeWAV(buffer);
-        throw PlatformError(OpenFailure, file_, SDL_GetError());
+        throw PlatformError(OpenFailure, file_, NotConvertible);
     }
     const std::size_t convertedBytes = std::size_t(length) * std::max(conversion.len_mult, 1);
     if (convertedBytes > MaxConvertedBytes) {
@@ -88,7 +91,7 @@ void SdlSoundPlayer::Open() {
     conversion.len = static_cast<int>(length);
     conversion.buf = converted.data();
     if (conversion.needed != 0 && SDL_ConvertAudio(&conversion) != 0) {
-        throw PlatformError(OpenFailure, file_, SDL_GetError());
+        throw PlatformError(OpenFailure, file_, NotConvertible);
     }
     converted.resize(conversion.needed != 0 ? std::size_t(conversion.len_cvt) : length);
     samples_ = std::move(converted);

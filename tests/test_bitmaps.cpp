@@ -193,6 +193,10 @@ TEST(Bitmaps, MissingOrDamagedFilesNameTheFile) {
         } catch (const PlatformError& error) {
             EXPECT_EQ(error.File(), path);
             EXPECT_NE(std::string(error.what()).find(path.filename().string()), std::string::npos);
+            EXPECT_TRUE(std::string(error.what())
+                            .ends_with(path == damaged ? "obrázek je poškozený nebo neúplný"
+                                                       : "soubor neexistuje"))
+                << error.what();
         }
     }
 }
