@@ -2,7 +2,8 @@
 // random player, and checks the game's rules after every event. Each game has
 // its own seed: a broken rule is printed with it, and
 //   long_play --games 1 --seed SEED
-// replays exactly that game.
+// replays exactly that game. Every thousand games a line of progress goes to
+// the error output.
 #include "engine/scoring.h"
 #include "engine/shapes.h"
 #include "flow/game_flow.h"
@@ -475,6 +476,10 @@ int main(int argc, char** argv) {
                         play.Events(), broken->c_str());
         }
         ++totals.games;
+        if (totals.games % 1000 == 0) {
+            std::fprintf(stderr, "%ld games, %lld events, %ld broken rules\n", totals.games,
+                         totals.events, totals.broken);
+        }
     }
     std::printf("games %ld, events %lld, landed pieces %lld, rows %lld, saves %lld, opens %lld, "
                 "new games %lld, unfinished %ld, broken rules %ld\n",
