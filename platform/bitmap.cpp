@@ -4,8 +4,31 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace padanka {
+namespace {
+
+// Reserved for the decoded picture at most; the size check below keeps well under it.
+constexpr int AllocationLimitMegabytes = 32;
+
+// Qt's own reasons are English.
+std::string ReasonOf(QImageReader::ImageReaderError error) {
+    switch (error) {
+    case QImageReader::FileNotFoundError:
+        return "soubor neexistuje";
+    case QImageReader::DeviceError:
+        return "soubor nelze číst";
+    case QImageReader::UnsupportedFormatError:
+        return "není to obrázek BMP";
+    default:
+        return "obrázek je poškozený nebo neúplný";
+    }
+}
+
+} // namespace
 
 QImage LoadBitmap(const std::filesystem::path& file) {
     const QString name = QString::fromStdString(file.string());
@@ -13,9 +36,21 @@ QImage LoadBitmap(const std::filesystem::path& file) {
         throw PlatformError("Nelze načíst obrázek", file, "soubor neexistuje");
     }
     QImageReader reader(name, "bmp");
+    reader.setAllocationLimit(AllocationLimitMegabytes);
+    // A few hundred bytes of run-length data can claim thousands of pixels a side:
+    // the header is checked before anything is decoded. A negative height is a
+    // picture stored top row first.
+    const QSize size = reader.size();
+    if (std::abs(std::int64_t(size.width())) > MaxPictureSide ||
+        std::abs(std::int64_t(size.height())) > MaxPictureSide) {
+        throw PlatformError("Nelze načíst obrázek", file,
+                            "obrázek má " + std::to_string(size.width()) + " × " +
+                                std::to_string(size.height()) + " bodů, smí mít nejvýše " +
+                                std::to_string(MaxPictureSide) + " bodů na každé straně");
+    }
     QImage picture = reader.read();
     if (picture.isNull()) {
-        throw PlatformError("Nelze načíst obrázek", file, reader.errorString().toStdString());
+        throw PlatformError("Nelze načíst obrázek", file, ReasonOf(reader.error()));
     }
     return picture;
 }

@@ -8,8 +8,8 @@ namespace padanka {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Reads the first count bytes of a file; throws PlatformError naming the file
-// when it cannot be opened or is shorter.
+// Reads the first count bytes of a file and nothing more; throws PlatformError
+// naming the file when it cannot be opened, is no plain file, or is shorter.
 Bytes ReadFileStart(const std::filesystem::path& file, std::size_t count);
 
 // Reads the whole file; throws PlatformError naming the file when it cannot be
@@ -20,8 +20,10 @@ Bytes ReadWholeFile(const std::filesystem::path& file, std::size_t largest);
 // for writing; changes nothing.
 void CheckWritable(const std::filesystem::path& file);
 
-// Replaces the file's content in one step: the bytes go to a temporary file that
-// is renamed over the file, so a failure leaves the old content untouched.
+// Replaces the file's content in one step: the bytes go to a temporary file
+// beside it (see save_temporary.h) that is renamed over the file, so a failure
+// or a kill leaves the old content untouched. A replaced file keeps its mode,
+// and its owner when the game runs as root; a read-only file is refused.
 void WriteFileAtomically(const std::filesystem::path& file, const Bytes& bytes);
 
 } // namespace padanka

@@ -1,6 +1,7 @@
 #include "platform/sdl_sound_player.h"
 
 #include "platform/error.h"
+#include "platform/sound_file.h"
 
 #include <SDL.h>
 #include <cstring>
@@ -9,6 +10,12 @@ namespace padanka {
 namespace {
 
 constexpr const char* OpenFailure = "Nelze otevřít zvuk";
+// SDL's own reasons are English; what the file holds is said in Czech.
+constexpr const char* NotPlayable = "není to přehratelný zvuk WAV";
+constexpr const char* NotConvertible = "formát zvuku nelze převést pro zvukové zařízení";
+// Over six minutes of the device's format: far beyond any sound effect, and a
+// bound on what a tiny file declaring a very low sample rate could expand to.
+constexpr std::size_t MaxConvertedBytes = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -58,25 +65,36 @@ void SdlSoundPlayer::Open() {
     }
     OpenDevice();
 
+    const Bytes wave = ReadSoundFile(file_);
     SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file_.string().c_str(), &format, &buffer, &length) == nullptr) {
-        throw PlatformError(OpenFailure, file_, SDL_GetError());
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), int(wave.size())), 1, &format, &buffer,
+                       &length) == nullptr) {
+        throw PlatformError(OpenFailure, file_, NotPlayable);
+    }
+    if (buffer == nullptr || length == 0) {
+        SDL_FreeWAV(buffer);
+        throw PlatformError(OpenFailure, file_, "zvuk neobsahuje žádné vzorky");
     }
     SDL_AudioCVT conversion;
     if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, 2,
                           44100) < 0) {
         SDL_FreeWAV(buffer);
-        throw PlatformError(OpenFailure, file_, SDL_GetError());
+        throw PlatformError(OpenFailure, file_, NotConvertible);
     }
-    std::vector<std::uint8_t> converted(std::size_t(length) * std::max(conversion.len_mult, 1));
+    const std::size_t convertedBytes = std::size_t(length) * std::max(conversion.len_mult, 1);
+    if (convertedBytes > MaxConvertedBytes) {
+        SDL_FreeWAV(buffer);
+        throw PlatformError(OpenFailure, file_, "zvuk je příliš dlouhý");
+    }
+    std::vector<std::uint8_t> converted(convertedBytes);
     std::memcpy(converted.data(), buffer, length);
     SDL_FreeWAV(buffer);
     conversion.len = static_cast<int>(length);
     conversion.buf = converted.data();
     if (conversion.needed != 0 && SDL_ConvertAudio(&conversion) != 0) {
-        throw PlatformError(OpenFailure, file_, SDL_GetError());
+        throw PlatformError(OpenFailure, file_, NotConvertible);
     }
     converted.resize(conversion.needed != 0 ? std::size_t(conversion.len_cvt) : length);
     samples_ = std::move(converted);

@@ -18,6 +18,10 @@ packages+=(
   dpkg-dev qt6-qpa-plugins qt6-wayland desktop-file-utils appstream
 )
 
+# Reliability checks: libFuzzer comes with clang's runtime libraries
+# (scripts/fuzz.sh); setpriv (util-linux) runs the read-only tests unprivileged.
+packages+=(clang libclang-rt-14-dev util-linux)
+
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -15,3 +15,7 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPADANKA_SANITIZ
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# Reliability: every fuzz target for 20 seconds on its corpus. The killed writes,
+# the long play and the read-only tests run with ctest above, in both builds.
+scripts/fuzz.sh 20

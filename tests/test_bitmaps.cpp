@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -131,6 +132,53 @@ TEST(Bitmaps, KeyColourIsTheBottomLeftPixel) {
     EXPECT_EQ(qAlpha(keyed.pixel(1, 0)), 255);
 }
 
+// A few hundred bytes of run-length data can claim any size: the header alone
+// decides, before a pixel is decoded.
+TEST(Bitmaps, PicturesClaimingHugeSizesAreRefusedAndTheLargestAllowedLoads) {
+    Bytes runs;
+    for (int row = 0; row < 100; ++row) {
+        runs.insert(runs.end(), {255, 1, 0, 0}); // a run of 255 pixels, then end of row
+    }
+    runs.insert(runs.end(), {0, 1});
+    const struct {
+        int width;
+        int height;
+        bool loads;
+    } cases[] = {
+        {5600, 5600, false},
+        {MaxPictureSide + 1, 2, false},
+        {2, MaxPictureSide + 1, false},
+        {2, -(MaxPictureSide + 1), false},
+        {2, -55810, false},
+        {MaxPictureSide, MaxPictureSide, true},
+    };
+    TempFolder folder;
+    for (const auto& size : cases) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        const Bytes bitmap = MakeBitmap(size.width, size.height, 8, 1, Palette, runs);
+        ASSERT_LT(bitmap.size(), 1024u);
+        const auto path = folder.Path() / "Huge.bmp";
+        QFile file(QString::fromStdString(path.string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bitmap.data()), qint64(bitmap.size()));
+        file.close();
+        if (size.loads) {
+            EXPECT_EQ(LoadBitmap(path).size(), QSize(size.width, std::abs(size.height)));
+            continue;
+        }
+        try {
+            LoadBitmap(path);
+            ADD_FAILURE() << "decoded";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.File(), path);
+            EXPECT_NE(std::string(error.what())
+                          .find(std::to_string(size.width) + " × " + std::to_string(size.height)),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+}
+
 TEST(Bitmaps, MissingOrDamagedFilesNameTheFile) {
     TempFolder folder;
     const auto damaged = folder.Path() / "Damaged.bmp";
@@ -145,6 +193,10 @@ TEST(Bitmaps, MissingOrDamagedFilesNameTheFile) {
         } catch (const PlatformError& error) {
             EXPECT_EQ(error.File(), path);
             EXPECT_NE(std::string(error.what()).find(path.filename().string()), std::string::npos);
+            EXPECT_TRUE(std::string(error.what())
+                            .ends_with(path == damaged ? "obrázek je poškozený nebo neúplný"
+                                                       : "soubor neexistuje"))
+                << error.what();
         }
     }
 }

@@ -1,9 +1,11 @@
 #include "platform/error.h"
 #include "platform/sdl_sound_player.h"
+#include "platform/sound_file.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace padanka::test {
@@ -48,6 +50,99 @@ TEST_F(SoundPlayerTest, OpenFailsAtOnceOnAMissingOrUnplayableFile) {
         }
         EXPECT_THROW(player.Play(), PlatformError) << "nothing is open to play";
     }
+}
+
+void PutLe(std::string& bytes, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) {
+        bytes += char(value >> (8 * i));
+    }
+}
+
+// A mono WAV of the given format tag and bits, whose data chunk declares
+// declaredData bytes and holds dataBytes of them.
+std::string Wave(std::uint16_t tag, std::uint16_t bits, std::uint32_t declaredData,
+                 std::size_t dataBytes, std::uint32_t rate = 8000) {
+    std::string fmt;
+    PutLe(fmt, tag, 2);
+    PutLe(fmt, 1, 2);
+    PutLe(fmt, rate, 4);
+    PutLe(fmt, tag == 1 ? 2 * rate : 4055, 4);
+    PutLe(fmt, tag == 1 ? 2 : 256, 2);
+    PutLe(fmt, bits, 2);
+    std::string body = "WAVEfmt ";
+    PutLe(body, std::uint32_t(fmt.size()), 4);
+    body += fmt + "data";
+    PutLe(body, declaredData, 4);
+    body += std::string(dataBytes, '\x10');
+    std::string file = "RIFF";
+    PutLe(file, std::uint32_t(body.size()), 4);
+    return file + body;
+}
+
+TEST_F(SoundPlayerTest, EmptyOrOversizedSoundsAreRefusedBeforeDecoding) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"no WAV at all", "this is no sound", "není to přehratelný zvuk WAV"},
+        {"IMA ADPCM header, declared data, no bytes", Wave(0x11, 4, 256, 0), "žádné vzorky"},
+        {"PCM with an empty data chunk", Wave(1, 16, 0, 0), "žádné vzorky"},
+        {"data chunk declaring 4 GB", Wave(1, 16, 0xFFFFFF00u, 100), "udává 4294967040 bajtů"},
+        {"40 KB holding 16 minutes at 20 Hz", Wave(1, 16, 40000, 40000, 20), "příliš dlouhý"},
+        {"file larger than any sound effect",
+         Wave(1, 16, std::uint32_t(MaxSoundFileBytes), MaxSoundFileBytes), "je větší než"},
+    };
+    TempFolder folder;
+    SdlSoundPlayer player;
+    for (const auto& sound : cases) {
+        SCOPED_TRACE(sound.name);
+        const auto path = folder.Path() / "sound.wav";
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(sound.bytes.data(), std::streamsize(sound.bytes.size()));
+        player.SetFileName(path);
+        try {
+            player.Open();
+            ADD_FAILURE() << "opened";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.File(), path);
+            EXPECT_NE(std::string(error.what()).find(sound.reason), std::string::npos)
+                << error.what();
+        }
+        EXPECT_THROW(player.Play(), PlatformError);
+    }
+    const auto playable = folder.Path() / "short.wav";
+    const std::string shortSound = Wave(1, 16, 200, 200);
+    std::ofstream(playable, std::ios::binary)
+        .write(shortSound.data(), std::streamsize(shortSound.size()));
+    player.SetFileName(playable);
+    EXPECT_NO_THROW(player.Open()) << "a short sound of the same form still plays";
+}
+
+TEST_F(SoundPlayerTest, ASoundTruncatedWhileTheGameRunsIsRefusedAndPlaysAgainOnceRestored) {
+    TempFolder folder;
+    const auto sound = folder.Path() / "rotace.wav";
+    std::filesystem::copy_file(std::filesystem::path(PADANKA_PROGRAM_DIR) / "rotace.wav", sound);
+    const auto size = std::filesystem::file_size(sound);
+    SdlSoundPlayer player;
+    player.SetFileName(sound);
+    for (const std::uintmax_t truncated :
+         {std::uintmax_t(0), std::uintmax_t(30), std::uintmax_t(44)}) {
+        SCOPED_TRACE(truncated);
+        std::filesystem::resize_file(sound, truncated);
+        try {
+            player.Open();
+            ADD_FAILURE() << "opened";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.File(), sound);
+        }
+    }
+    std::filesystem::remove(sound);
+    std::filesystem::copy_file(std::filesystem::path(PADANKA_PROGRAM_DIR) / "rotace.wav", sound);
+    ASSERT_EQ(std::filesystem::file_size(sound), size);
+    ASSERT_NO_THROW(player.Open());
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying());
 }
 
 } // namespace

@@ -1,0 +1,198 @@
+#include "platform/bitmap.h"
+#include "platform/error.h"
+#include "platform/record_file.h"
+#include "platform/sdl_sound_player.h"
+#include "records/saved_game.h"
+#include "records/top_table.h"
+#include "support/plain_game.h"
+#include "support/temp_folder.h"
+
+#include <QImage>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+#include <sys/resource.h>
+
+namespace padanka::test {
+namespace {
+
+constexpr std::uintmax_t TwoGiB = std::uintmax_t(2) << 30;
+
+void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+Bytes ReadBytes(const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(input), {});
+}
+
+std::set<std::string> Entries(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+Bytes ShippedTable() {
+    Bytes bytes(TopTableSize, 0);
+    for (int place = 0; place < TopPlaces; ++place) {
+        bytes[std::size_t(place) * TopEntrySize] = std::uint8_t(place + 1);
+        bytes[std::size_t(place) * TopEntrySize + 24] = std::uint8_t(100 - place);
+    }
+    return bytes;
+}
+
+Bytes SavedGame() {
+    PlainGame game;
+    game.State().Scores.Score = 1234;
+    game.State().Piece = TPiece{.Row = 3, .Column = 4, .Orientation = 1, .Kind = 7};
+    game.State().Piece.Draw(game.State().Board);
+    const SavedGameBytes bytes = EncodeSavedGame(CaptureSavedGame(game.State()));
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+Bytes SmallPicture() {
+    const std::filesystem::path scratch = TempFolder().Path().string() + ".bmp";
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.save(QString::fromStdString(scratch.string()), "BMP");
+    Bytes bytes = ReadBytes(scratch);
+    std::filesystem::remove(scratch);
+    return bytes;
+}
+
+void PutLe(Bytes& bytes, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) {
+        bytes.push_back(std::uint8_t(value >> (8 * i)));
+    }
+}
+
+void PutTag(Bytes& bytes, const char* tag) {
+    for (int i = 0; i < 4; ++i) {
+        bytes.push_back(std::uint8_t(tag[i]));
+    }
+}
+
+// 132 samples of mono 16-bit PCM at 8000 Hz.
+Bytes ShortSound() {
+    constexpr std::uint32_t DataBytes = 264;
+    Bytes bytes;
+    PutTag(bytes, "RIFF");
+    PutLe(bytes, 36 + DataBytes, 4);
+    PutTag(bytes, "WAVE");
+    PutTag(bytes, "fmt ");
+    PutLe(bytes, 16, 4);
+    PutLe(bytes, 1, 2);
+    PutLe(bytes, 1, 2);
+    PutLe(bytes, 8000, 4);
+    PutLe(bytes, 16000, 4);
+    PutLe(bytes, 2, 2);
+    PutLe(bytes, 16, 2);
+    PutTag(bytes, "data");
+    PutLe(bytes, DataBytes, 4);
+    bytes.resize(bytes.size() + DataBytes, 0x10);
+    return bytes;
+}
+
+// A file of the format followed by nothing, up to 2 GiB: sparse, so the test
+// costs no disk, while the game would have to read it all to hold it.
+std::filesystem::path HugeFile(const std::filesystem::path& folder, const std::string& name,
+                               const Bytes& start) {
+    const auto file = folder / name;
+    WriteBytes(file, start);
+    std::filesystem::resize_file(file, TwoGiB);
+    return file;
+}
+
+TEST(OversizedFiles, A2GiBFileIsReadOnlyAsFarAsItsFormatReachesOrRefused) {
+    TempFolder folder;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    const Bytes game = SavedGame();
+    const SavedGameBytes read =
+        EncodeSavedGame(ReadSavedGameFile(HugeFile(folder.Path(), "hra.pds", game)));
+    EXPECT_EQ(Bytes(read.begin(), read.end()), game);
+
+    EXPECT_EQ(ReadTopTable(HugeFile(folder.Path(), "Top10.sco", ShippedTable()))[0].Score, 100);
+
+    EXPECT_EQ(LoadBitmap(HugeFile(folder.Path(), "Cube.bmp", SmallPicture())).size(), QSize(4, 2));
+
+    const auto sound = HugeFile(folder.Path(), "down.wav", ShortSound());
+    SdlSoundPlayer player;
+    player.SetFileName(sound);
+    try {
+        player.Open();
+        ADD_FAILURE() << "a 2 GiB sound was opened";
+    } catch (const PlatformError& error) {
+        EXPECT_NE(std::string(error.what()).find("je větší než"), std::string::npos)
+            << error.what();
+    }
+    std::filesystem::resize_file(sound, ShortSound().size());
+    EXPECT_NO_THROW(player.Open()) << "the same sound at its own size plays";
+}
+
+// Lets a write reach only limit bytes into any file, as a full disk would, and
+// ends that when the test leaves.
+class WriteLimit {
+public:
+    explicit WriteLimit(rlim_t limit) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        const rlimit limited{limit, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~WriteLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
+    WriteLimit(const WriteLimit&) = delete;
+    WriteLimit& operator=(const WriteLimit&) = delete;
+
+private:
+    rlimit previous_{};
+};
+
+TEST(FailingWrites, AWriteFailingAtAnyByteLeavesTheOldFileWholeAndNoTemporaryFile) {
+    PlainGame game;
+    game.State().Scores.Score = 999;
+    game.State().Piece = TPiece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = 1};
+    const struct {
+        const char* name;
+        const char* file;
+        Bytes old;
+        std::function<void(const std::filesystem::path&)> write;
+    } writes[] = {
+        {"saving a game", "hra.pds", SavedGame(),
+         [&](const auto& file) { SaveGameFile(file, game.State()); }},
+        {"entering a high score", "Top10.sco", ShippedTable(),
+         [](const auto& file) { EnterTopName(file.parent_path(), QStringLiteral("Eva"), 5000); }},
+    };
+    for (const auto& write : writes) {
+        for (const rlim_t limit :
+             {rlim_t(0), rlim_t(1), rlim_t(write.old.size() / 2), rlim_t(write.old.size() - 1)}) {
+            SCOPED_TRACE(std::string(write.name) + ", disk full after " + std::to_string(limit));
+            TempFolder folder;
+            const auto file = folder.Path() / write.file;
+            WriteBytes(file, write.old);
+            try {
+                const WriteLimit full(limit);
+                write.write(file);
+                ADD_FAILURE() << "written";
+            } catch (const PlatformError& error) {
+                EXPECT_EQ(error.File(), file);
+                EXPECT_NE(std::string(error.what()).find("soubor je příliš velký"),
+                          std::string::npos)
+                    << error.what();
+            }
+            EXPECT_EQ(ReadBytes(file), write.old);
+            EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{write.file});
+        }
+    }
+}
+
+} // namespace
+} // namespace padanka::test

@@ -1,0 +1,157 @@
+#include "platform/error.h"
+#include "platform/file_names.h"
+#include "platform/record_file.h"
+#include "platform/save_temporary.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace padanka::test {
+namespace {
+
+void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+Bytes ReadBytes(const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(input), {});
+}
+
+std::set<std::string> Entries(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+struct stat StatusOf(const std::filesystem::path& file) {
+    struct stat status {};
+    EXPECT_EQ(::stat(file.c_str(), &status), 0);
+    return status;
+}
+
+TEST(RecordFiles, SavingOverAFileKeepsItsModeAndOwner) {
+    // Only root may hand a file to another account; as anyone else the file
+    // stays the saver's own, whatever the writer does.
+    const bool root = ::geteuid() == 0;
+    const struct {
+        mode_t mode;
+        uid_t owner;
+        gid_t group;
+    } cases[] = {
+        {0644, ::geteuid(), ::getegid()},
+        {0600, ::geteuid(), ::getegid()},
+        {0660, root ? 65534u : ::geteuid(), root ? 65534u : ::getegid()},
+        {0444, root ? 65534u : ::geteuid(), root ? 65534u : ::getegid()},
+    };
+    TempFolder folder;
+    const auto file = folder.Path() / "hra.pds";
+    for (const auto& existing : cases) {
+        if (existing.mode == 0444 && !root) {
+            continue; // only root may save over a read-only file
+        }
+        SCOPED_TRACE(std::to_string(existing.mode) + " " + std::to_string(existing.owner));
+        std::filesystem::remove(file);
+        WriteBytes(file, Bytes(10, 1));
+        ASSERT_EQ(::chown(file.c_str(), existing.owner, existing.group), 0);
+        ASSERT_EQ(::chmod(file.c_str(), existing.mode), 0);
+
+        WriteFileAtomically(file, Bytes(12, 2));
+
+        EXPECT_EQ(ReadBytes(file), Bytes(12, 2));
+        const struct stat saved = StatusOf(file);
+        EXPECT_EQ(saved.st_mode & 07777, existing.mode);
+        EXPECT_EQ(saved.st_uid, existing.owner);
+        EXPECT_EQ(saved.st_gid, existing.group);
+    }
+}
+
+TEST(RecordFiles, ANewFileGetsTheModeTheUmaskAllows) {
+    TempFolder folder;
+    const mode_t previous = ::umask(027);
+    WriteFileAtomically(folder.Path() / "nova.pds", Bytes(3, 1));
+    ::umask(previous);
+    EXPECT_EQ(StatusOf(folder.Path() / "nova.pds").st_mode & 07777, 0640u);
+}
+
+TEST(RecordFiles, SavingRemovesLeftoversOfInterruptedSavesOfThatFileOnly) {
+    TempFolder folder;
+    const std::set<std::string> leftovers = {".hra.pds.Ab3dE9.tmp", ".hra.pds.zzzzzz.tmp"};
+    const std::set<std::string> others = {"hra.pds.backup",       ".hra.pds.tmp",
+                                          ".hra.pds.Ab3dE9x.tmp", ".jina.pds.Ab3dE9.tmp",
+                                          ".hra.pds.Ab-dE9.tmp",  ".hra.pds.Ab3dE9.tmp.old"};
+    for (const auto& names : {leftovers, others}) {
+        for (const std::string& name : names) {
+            WriteBytes(folder.Path() / name, Bytes(5, 9));
+        }
+    }
+
+    WriteFileAtomically(folder.Path() / "hra.pds", Bytes(4, 3));
+
+    std::set<std::string> expected = others;
+    expected.insert("hra.pds");
+    EXPECT_EQ(Entries(folder.Path()), expected);
+}
+
+TEST(RecordFiles, TemporaryFilesAreNeverListedOrLookedUpByTheGame) {
+    TempFolder folder;
+    for (const std::string name : {"hra.pds", "Top10.sco", "HRA.PDS"}) {
+        SCOPED_TRACE(name);
+        const std::string temporary = NewSaveTemporaryPath(folder.Path() / name).filename();
+        EXPECT_TRUE(IsSaveTemporaryOf(temporary, name)) << temporary;
+        EXPECT_TRUE(temporary.starts_with(".")) << "hidden in file dialogs";
+        EXPECT_FALSE(QDir::match(QStringLiteral("*.pds"), QString::fromStdString(temporary)));
+        WriteBytes(folder.Path() / temporary, Bytes(1, 0));
+    }
+    EXPECT_EQ(FindNoCase(folder.Path(), "Top10.sco"), folder.Path() / "Top10.sco")
+        << "the high-score lookup never finds a temporary file";
+}
+
+TEST(RecordFiles, FailuresNameTheFileAndGiveTheReasonInCzech) {
+    TempFolder folder;
+    const auto missingFolder = folder.Path() / "chybi" / "hra.pds";
+    const auto directory = folder.Path() / "slozka.pds";
+    std::filesystem::create_directory(directory);
+    const auto pipe = folder.Path() / "roura.pds";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        std::filesystem::path file;
+        const char* reason;
+    } cases[] = {
+        {"save into a missing folder", [&] { WriteFileAtomically(missingFolder, Bytes(1, 0)); },
+         missingFolder, "soubor nebo složka neexistuje"},
+        {"read a missing file", [&] { ReadFileStart(missingFolder, 1); }, missingFolder,
+         "soubor nebo složka neexistuje"},
+        {"read a folder", [&] { ReadFileStart(directory, 1); }, directory,
+         "je to složka, ne soubor"},
+        {"read a pipe without waiting on it", [&] { ReadFileStart(pipe, 1); }, pipe,
+         "není to soubor"},
+    };
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.name);
+        try {
+            failure.step();
+            ADD_FAILURE() << "no failure";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.File(), failure.file);
+            EXPECT_NE(std::string(error.what()).find(failure.reason), std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"slozka.pds", "roura.pds"}))
+        << "a failed save leaves no temporary file";
+}
+
+} // namespace
+} // namespace padanka::test
