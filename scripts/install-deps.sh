@@ -18,6 +18,12 @@ packages+=(
   dpkg-dev qt6-qpa-plugins qt6-wayland desktop-file-utils appstream
 )
 
+# The benchmark command (scripts/bench.sh): its X map watcher and a sound server
+# with a null sink for the audio path.
+packages+=(
+  libx11-dev pulseaudio pulseaudio-utils
+)
+
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
