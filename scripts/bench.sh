@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game against its floor, an empty window with the same flags, size,
 # background picture and a 500 ms timer, both run in turn under a private X
-# server: start-up to the X map event of the main window, peak memory, CPU while
-# idle and CPU while playing level 1. Prints the median of each figure and the
+# server: start-up to the X map event of the main window and the CPU used until
+# then, peak memory, CPU while idle and CPU while playing level 1. Prints the median of each figure and the
 # game/floor ratio.
 #
 #   scripts/bench.sh [--runs N] [--idle SECONDS] [--play SECONDS] [--audio]
@@ -67,28 +67,43 @@ else
   export PULSE_SERVER=unix:$work/no-sound-server
 fi
 
-# CPU time of a process in milliseconds: its live threads' run time to the
-# nanosecond (schedstat), plus the user + system time (stat, in clock ticks) of
-# threads that have already ended.
-cpu_ms() {
-  local live_ns live_ticks all_ticks
-  live_ns=$(cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }')
-  live_ticks=$(cat /proc/"$1"/task/*/stat 2>/dev/null | sed 's/^.*) //' | awk '{ s += $12 + $13 } END { print s + 0 }')
+# A snapshot of a process's CPU use: "TID NANOSECONDS" of each live thread
+# (schedstat), then "dead TICKS", the user + system clock ticks of threads that
+# have already ended (the process total of stat less its live threads).
+cpu_snapshot() {
+  local task live_ticks=0 all_ticks
+  for task in /proc/"$1"/task/*; do
+    read -r ns _ <"$task/schedstat" 2>/dev/null || continue
+    echo "${task##*/} $ns"
+    live_ticks=$((live_ticks + $(sed 's/^.*) //' "$task/stat" | awk '{ print $12 + $13 }')))
+  done
   all_ticks=$(sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }')
-  awk -v ns="$live_ns" -v live="$live_ticks" -v all="$all_ticks" -v tick="$tick" \
-    'BEGIN { printf "%.2f", ns / 1e6 + (all - live) * 1000 / tick }'
+  echo "dead $((all_ticks - live_ticks))"
 }
+
+# CPU milliseconds per 10 s between two snapshots over SECONDS: the threads seen
+# at the end, each from its start value (0 when it began in between), plus the
+# ticks of the threads that ended in between.
+cpu_per_10s() {
+  awk -v tick="$tick" -v seconds="$3" '
+    FNR == NR { before[$1] = $2; next }
+    $1 == "dead" { ms += ($2 - before["dead"]) * 1000 / tick; next }
+    { ms += ($2 - before[$1]) / 1e6 }
+    END { printf "%.1f", ms * 10 / seconds }' "$1" "$2"
+}
+
 status_field() { awk -v name="$2:" '$1 == name { print $2 }' "/proc/$1/status"; }
 
-# One run of a program: prints "startup_ms rss_mb idle_ms threads play_ms".
+# One run of a program: prints
+# "startup_ms startup_cpu_ms rss_mb idle_ms threads play_ms".
 measure() {
   local kind=$1; shift
-  local pid startup before after idle_ms threads play_ms=- window
-  read -r pid startup < <(cd "$work" && timeout 30 "$build/benchmarks/map_watcher" \
+  local pid startup startup_cpu idle_ms threads play_ms=- window
+  read -r pid startup startup_cpu < <(cd "$work" && timeout 30 "$build/benchmarks/map_watcher" \
     "$form_width" "$form_height" "$@" 2>>"$work/log")
   sleep 1
-  before=$(cpu_ms "$pid"); sleep "$idle"; after=$(cpu_ms "$pid")
-  idle_ms=$(awk -v a="$after" -v b="$before" -v s="$idle" 'BEGIN { printf "%.1f", (a - b) * 10 / s }')
+  cpu_snapshot "$pid" >"$work/before"; sleep "$idle"; cpu_snapshot "$pid" >"$work/after"
+  idle_ms=$(cpu_per_10s "$work/before" "$work/after" "$idle")
   threads=$(status_field "$pid" Threads)
   if [ "$kind" = game ]; then
     window=$(xdotool search --onlyvisible --pid "$pid" --name '^Padanka 2000$' | head -n 1)
@@ -97,14 +112,14 @@ measure() {
     sleep 0.3
     xdotool key Down Return
     sleep 0.5
-    before=$(cpu_ms "$pid"); sleep "$play"; after=$(cpu_ms "$pid")
-    play_ms=$(awk -v a="$after" -v b="$before" -v s="$play" 'BEGIN { printf "%.1f", (a - b) * 10 / s }')
+    cpu_snapshot "$pid" >"$work/before"; sleep "$play"; cpu_snapshot "$pid" >"$work/after"
+    play_ms=$(cpu_per_10s "$work/before" "$work/after" "$play")
   fi
   local rss_mb
   rss_mb=$(awk '{ printf "%.1f", $1 / 1024 }' <<<"$(status_field "$pid" VmHWM)")
   kill "$pid"
   while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
-  echo "$startup $rss_mb $idle_ms $threads $play_ms"
+  echo "$startup $startup_cpu $rss_mb $idle_ms $threads $play_ms"
 }
 
 median() {
@@ -119,9 +134,10 @@ for run in $(seq "$runs"); do
 done
 
 printf '\n%-28s %10s %10s %10s\n' figure floor game game/floor
-column_names=("start-up to map, ms" "peak RSS, MB" "CPU idle, ms per 10 s" "threads" "CPU playing, ms per 10 s")
-for column in 1 2 3 4 5; do
-  floor_value=$(cut -d' ' -f$column "$work/floor" | grep -v '^-$' | median)
+column_names=("start-up to map, ms" "CPU used until map, ms" "peak RSS, MB"
+  "CPU idle, ms per 10 s" "threads" "CPU playing, ms per 10 s")
+for column in 1 2 3 4 5 6; do
+  floor_value=$(cut -d' ' -f$column "$work/floor" | { grep -v '^-$' || true; } | median)
   game_value=$(cut -d' ' -f$column "$work/game" | median)
   ratio=$(awk -v g="$game_value" -v f="$floor_value" 'BEGIN { if (f != "-" && f > 0) printf "%.2f", g / f; else print "-" }')
   printf '%-28s %10s %10s %10s\n' "${column_names[$((column - 1))]}" "$floor_value" "$game_value" "$ratio"
