@@ -42,6 +42,7 @@ work=$(mktemp -d)
 xserver= pulse=
 cleanup() {
   kill $pulse $xserver 2>/dev/null || true
+  wait $pulse $xserver 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
