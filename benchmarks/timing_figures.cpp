@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <vector>
 
 namespace padanka {
@@ -42,6 +43,16 @@ void PrintFigures(const char* name, const std::vector<double>& values) {
                 *std::max_element(values.begin(), values.end()));
 }
 
+// How long this thread has waited for a CPU while ready to run, from the
+// scheduler's count: on a busy machine it explains late ticks.
+double RunQueueWaitMs() {
+    std::ifstream schedstat("/proc/thread-self/schedstat");
+    double onCpu = 0;
+    double waiting = 0;
+    schedstat >> onCpu >> waiting;
+    return waiting / 1e6;
+}
+
 // |actual - nominal| of each interval between two ticks of the game's fall timer.
 std::vector<double> TickErrors(unsigned intervalMs, int ticks) {
     QtTimerClock clock;
@@ -62,7 +73,10 @@ std::vector<double> TickErrors(unsigned intervalMs, int ticks) {
     });
     timer.SetInterval(intervalMs);
     timer.SetEnabled(true);
+    const double waitBefore = RunQueueWaitMs();
     QCoreApplication::exec();
+    std::printf("  waited for a CPU while ready: %.1f ms in %d ticks\n",
+                RunQueueWaitMs() - waitBefore, ticks);
     return errors;
 }
 
