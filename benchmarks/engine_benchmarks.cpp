@@ -2,10 +2,15 @@
 #include "engine/rows.h"
 #include "engine/scoring.h"
 #include "engine/sound_cues.h"
+#include "layout/program_folder.h"
+#include "layout/window_layout.h"
 #include "platform/fall_timer.h"
+#include "platform/picture_control.h"
 #include "platform/picture_slot.h"
 #include "platform/random_source.h"
+#include "platform/surface.h"
 
+#include <QApplication>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -39,8 +44,12 @@ private:
     int next_ = 0;
 };
 
+// How the score and level digits are shown: by a stand-in that reads nothing,
+// or by the game's picture controls reading real bitmaps.
+enum class Digits { Blank, Pictures };
+
 struct Field {
-    Field() {
+    explicit Field(Digits shown = Digits::Blank) {
         for (int i = 0; i < BoardCells::CellCount; ++i) {
             board.Attach(i, boardCells[i]);
         }
@@ -49,12 +58,29 @@ struct Field {
         }
         // The digits are looked up in a real folder, as the game does on every show.
         std::filesystem::create_directories(skinDir);
-        for (int digit = 0; digit <= 9; ++digit) {
-            std::ofstream(skinDir / (std::to_string(digit) + ".bmp"));
+        QImage picture(layout::DigitSize, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        for (const std::string_view name : files::DigitPictures) {
+            if (shown == Digits::Pictures) {
+                picture.save(QString::fromStdString((skinDir / name).string()), "BMP");
+            } else {
+                std::ofstream(skinDir / name);
+            }
         }
         DigitControls controls;
         controls.Score.fill(&digit);
         controls.Level.fill(&digit);
+        if (shown == Digits::Pictures) {
+            for (auto& picture : pictures) {
+                picture = std::make_unique<PictureControl>(surface, QRect({}, layout::DigitSize));
+            }
+            for (std::size_t place = 0; place < controls.Score.size(); ++place) {
+                controls.Score[place] = pictures[place].get();
+            }
+            for (std::size_t place = 0; place < controls.Level.size(); ++place) {
+                controls.Level[place] = pictures[controls.Score.size() + place].get();
+            }
+        }
         scoring = std::make_unique<Scoring>(controls, timer, skinDir);
     }
     std::array<FlagCell, BoardCells::CellCount> boardCells;
@@ -65,6 +91,8 @@ struct Field {
     IdleClock clock;
     FallTimer timer{clock};
     BlankDigit digit;
+    Surface surface;
+    std::array<std::unique_ptr<PictureControl>, 8> pictures;
     std::filesystem::path skinDir =
         std::filesystem::temp_directory_path() / "padanka-benchmark-skin" / "";
     std::unique_ptr<Scoring> scoring;
@@ -94,8 +122,8 @@ void Turn(benchmark::State& state) {
 }
 BENCHMARK(Turn);
 
-void LandingThatClearsFourRows(benchmark::State& state) {
-    Field field;
+void LandingThatClearsFourRows(benchmark::State& state, Digits shown) {
+    Field field(shown);
     for (auto _ : state) {
         state.PauseTiming();
         field.board.EmptyAll();
@@ -112,7 +140,9 @@ void LandingThatClearsFourRows(benchmark::State& state) {
         field.scoring->AddPoints(5);
     }
 }
-BENCHMARK(LandingThatClearsFourRows);
+BENCHMARK_CAPTURE(LandingThatClearsFourRows, BlankDigits, Digits::Blank);
+// As in the game: every score change shows its digits from the skin's bitmaps.
+BENCHMARK_CAPTURE(LandingThatClearsFourRows, DigitPictures, Digits::Pictures);
 
 void Spawn(benchmark::State& state) {
     Field field;
@@ -129,4 +159,13 @@ BENCHMARK(Spawn);
 } // namespace
 } // namespace padanka
 
-BENCHMARK_MAIN();
+// The picture controls need an application object; no window is ever shown.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -33,10 +33,15 @@ void Scoring::ShowDigits(std::int32_t value, std::int32_t largest, PictureSlot* 
     for (int place = 1; place < places; ++place) {
         divisor *= 10;
     }
+    // Each digit's file is looked up once per show, however many places show it.
+    std::array<std::filesystem::path, files::DigitPictures.size()> found;
     for (int place = places - 1; place >= 0; --place, divisor /= 10) {
         const int digit = rest / divisor;
         rest %= divisor;
-        units[place]->LoadPicture(FindNoCase(skinDir_, files::DigitPictures[digit]));
+        if (found[digit].empty()) {
+            found[digit] = FindNoCase(skinDir_, files::DigitPictures[digit]);
+        }
+        units[place]->LoadPicture(found[digit]);
     }
 }
 

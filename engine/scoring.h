@@ -22,8 +22,8 @@ inline constexpr unsigned FastestFallMs = 50;
 unsigned LevelInterval(std::int32_t level);
 
 // Score and level, their digit pictures from the current skin folder, and the
-// fall interval that follows the level. Every digit is reloaded from its file
-// each time it is shown, so a changed skin folder shows with the next call.
+// fall interval that follows the level. Every digit's file is looked at each time
+// it is shown, so a changed skin folder shows with the next call.
 class Scoring {
 public:
     Scoring(const DigitControls& digits, FallTimer& timer, const std::filesystem::path& skinDir);

@@ -1,6 +1,6 @@
 #include "platform/picture_control.h"
 
-#include "platform/bitmap.h"
+#include "platform/picture_cache.h"
 
 #include <QPainter>
 
@@ -10,9 +10,12 @@ PictureControl::PictureControl(Surface& surface, const QRect& geometry, bool tra
     : Control(surface, geometry), transparent_(transparent) {}
 
 void PictureControl::LoadPicture(const std::filesystem::path& file) {
-    QImage loaded = LoadBitmap(file);
-    picture_ = transparent_ ? WithKeyColourRemoved(loaded) : std::move(loaded);
-    Repaint();
+    QImage loaded = CachedBitmap(file, transparent_);
+    // The same decoded picture again leaves nothing to paint.
+    if (loaded.cacheKey() != picture_.cacheKey()) {
+        picture_ = std::move(loaded);
+        Repaint();
+    }
 }
 
 void PictureControl::Paint(QPainter& painter) const {

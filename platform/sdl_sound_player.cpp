@@ -21,40 +21,6 @@ constexpr std::size_t MaxConvertedBytes = 64 * 1024 * 1024;
 
 SdlSoundPlayer::~SdlSoundPlayer() {
     Close();
-    if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
-    }
-    if (audioStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-}
-
-void SdlSoundPlayer::OpenDevice() {
-    if (device_ != 0) {
-        return;
-    }
-    if (!audioStarted_) {
-        // SDL would take SIGTERM and SIGINT for a quit event that nothing reads,
-        // and the game could then not be ended by kill, logout or Ctrl+C.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            throw PlatformError(OpenFailure, file_,
-                                std::string("zvukové zařízení chybí: ") + SDL_GetError());
-        }
-        audioStarted_ = true;
-    }
-    SDL_AudioSpec wanted{};
-    wanted.freq = 44100;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 2;
-    wanted.samples = 1024;
-    SDL_AudioSpec obtained{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device_ == 0) {
-        throw PlatformError(OpenFailure, file_,
-                            std::string("zvukové zařízení chybí: ") + SDL_GetError());
-    }
-    SDL_PauseAudioDevice(device_, 0);
 }
 
 void SdlSoundPlayer::Open() {
@@ -63,7 +29,7 @@ void SdlSoundPlayer::Open() {
     if (!std::filesystem::is_regular_file(file_, error)) {
         throw PlatformError(OpenFailure, file_, "soubor neexistuje");
     }
-    OpenDevice();
+    device_.Open(file_);
 
     const Bytes wave = ReadSoundFile(file_);
     SDL_AudioSpec format{};
@@ -78,8 +44,8 @@ void SdlSoundPlayer::Open() {
         throw PlatformError(OpenFailure, file_, "zvuk neobsahuje žádné vzorky");
     }
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, 2,
-                          44100) < 0) {
+    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS,
+                          SdlAudioDevice::Channels, SdlAudioDevice::Frequency) < 0) {
         SDL_FreeWAV(buffer);
         throw PlatformError(OpenFailure, file_, NotConvertible);
     }
@@ -105,22 +71,17 @@ void SdlSoundPlayer::Play() {
     if (!opened_) {
         throw PlatformError("Nelze přehrát zvuk", file_, "zvuk není otevřen");
     }
-    SDL_ClearQueuedAudio(device_);
-    if (SDL_QueueAudio(device_, samples_.data(), static_cast<Uint32>(samples_.size())) != 0) {
-        throw PlatformError("Nelze přehrát zvuk", file_, SDL_GetError());
-    }
+    device_.Play(samples_, file_);
 }
 
 void SdlSoundPlayer::Close() {
-    if (device_ != 0) {
-        SDL_ClearQueuedAudio(device_);
-    }
+    device_.Stop();
     samples_.clear();
     opened_ = false;
 }
 
 bool SdlSoundPlayer::IsPlaying() const {
-    return device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0;
+    return device_.Playing();
 }
 
 } // namespace padanka

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sdl_audio_device.h"
 #include "platform/sound_player.h"
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 namespace padanka {
 
 // Plays WAV files (PCM and ADPCM) through SDL's audio, converted to the format of
-// one device that stays open while the player lives.
+// one device that is open only while a sound is opened or playing.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
     SdlSoundPlayer() = default;
@@ -25,13 +26,10 @@ public:
     bool IsPlaying() const;
 
 private:
-    void OpenDevice();
-
     std::filesystem::path file_;
     std::vector<std::uint8_t> samples_;
     bool opened_ = false;
-    bool audioStarted_ = false;
-    std::uint32_t device_ = 0;
+    SdlAudioDevice device_;
 };
 
 } // namespace padanka

@@ -22,6 +22,12 @@ packages+=(
 # (scripts/fuzz.sh); setpriv (util-linux) runs the read-only tests unprivileged.
 packages+=(clang libclang-rt-14-dev util-linux)
 
+# The benchmark command (scripts/bench.sh): its X map watcher and a sound server
+# with a null sink for the audio path.
+packages+=(
+  libx11-dev pulseaudio pulseaudio-utils
+)
+
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

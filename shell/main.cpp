@@ -4,6 +4,7 @@
 #include "platform/qt_timer_clock.h"
 #include "platform/random_source.h"
 #include "platform/sdl_sound_player.h"
+#include "platform/startup_timeline.h"
 #include "platform/termination_signals.h"
 #include "platform/user_dialogs.h"
 #include "shell/command_line.h"
@@ -20,8 +21,10 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = padanka::RunCommandLine(argc, argv)) {
         return *exitCode;
     }
+    padanka::MarkStartupStep("main entered");
     padanka::ClockSeededRandom random;
     QApplication application(argc, argv);
+    padanka::MarkStartupStep("application made");
     QApplication::setApplicationName(QStringLiteral("Padanka 2000"));
     // Lets the desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("cz.vorlak.Padanka2000"));
@@ -31,12 +34,15 @@ int main(int argc, char** argv) {
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&czech);
     }
+    padanka::MarkStartupStep("translations loaded");
     padanka::RegisterFontSubstitutes();
+    padanka::MarkStartupStep("fonts registered");
 
     const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
     QApplication::setWindowIcon(
         QIcon(QString::fromStdString((programDir / padanka::files::WindowIcon).string())));
 
+    padanka::MarkStartupStep("window icon read");
     padanka::SdlSoundPlayer player;
     padanka::QtUserDialogs dialogs;
     padanka::QtTimerClock clock;
@@ -46,8 +52,10 @@ int main(int argc, char** argv) {
         program.Form1().OnClosed = [] { QCoreApplication::quit(); };
         // kill, logout and Ctrl+C end the program as closing its window does.
         const padanka::TerminationSignals termination([&program] { program.Form1().close(); });
+        padanka::MarkFirstPaint(program.Form1());
         program.Form1().show();
         program.Form1().activateWindow();
+        padanka::MarkStartupStep("main window shown");
         return QApplication::exec();
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Padanka 2000"),

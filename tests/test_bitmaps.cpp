@@ -1,5 +1,6 @@
 #include "platform/bitmap.h"
 #include "platform/error.h"
+#include "platform/picture_cache.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -199,6 +200,40 @@ TEST(Bitmaps, MissingOrDamagedFilesNameTheFile) {
                 << error.what();
         }
     }
+}
+
+// A picture file as it stands on disk at each step, and what showing it gives.
+TEST(PictureCache, SharesOneDecodeUntilTheFileChangesOrVanishes) {
+    TempFolder folder;
+    const auto path = folder.Path() / "Cube.bmp";
+    const auto write = [&](QRgb colour) {
+        QImage picture(4, 2, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(QString::fromStdString(path.string()), "BMP"));
+    };
+    write(qRgb(10, 20, 30));
+    const QImage first = CachedBitmap(path, false);
+    EXPECT_EQ(CachedBitmap(path, false).cacheKey(), first.cacheKey())
+        << "an unchanged file is decoded once";
+    EXPECT_EQ(qAlpha(CachedBitmap(path, true).pixel(0, 0)), 0)
+        << "the keyed picture is kept apart from the plain one";
+    EXPECT_EQ(qAlpha(CachedBitmap(path, false).pixel(0, 0)), 255);
+
+    write(qRgb(40, 50, 60)); // same size, new content
+    EXPECT_EQ(CachedBitmap(path, false).pixel(0, 0), qRgb(40, 50, 60));
+
+    std::filesystem::remove(path);
+    for (const bool keyed : {false, true}) {
+        try {
+            CachedBitmap(path, keyed);
+            ADD_FAILURE() << "a vanished file still showed";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.File(), path);
+        }
+    }
+
+    write(qRgb(70, 80, 90));
+    EXPECT_EQ(CachedBitmap(path, false).pixel(0, 0), qRgb(70, 80, 90));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -103,6 +104,42 @@ TEST(Scoring, AMissingDigitPictureFailsNamingTheFile) {
         FAIL() << "no error";
     } catch (const std::exception& error) {
         EXPECT_NE(std::string(error.what()).find("7.bmp"), std::string::npos) << error.what();
+    }
+}
+
+// Digits already shown once, then their files changed in place, removed and
+// written back: each change shows at the next score change.
+TEST(Scoring, ADigitFileChangedOnDiskShowsAtTheNextScoreChange) {
+    ScoreDisplay display;
+    Scoring& scoring = *display.scoring;
+    scoring.ShowScore();
+    const auto zero = display.skinDir / "0.bmp";
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* score; // nullptr: showing fails naming the file
+    };
+    const Step steps[] = {
+        {"unchanged", [] {}, "000001"},
+        {"rewritten as a nine", [&] { WriteBitmap(zero, 16, 22, DigitColour(9)); }, "999992"},
+        {"removed", [&] { std::filesystem::remove(zero); }, nullptr},
+        {"written back", [&] { WriteBitmap(zero, 16, 22, DigitColour(0)); }, "000004"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        if (step.score == nullptr) {
+            try {
+                scoring.AddPoints(1);
+                ADD_FAILURE() << "no error";
+            } catch (const std::exception& error) {
+                EXPECT_NE(std::string(error.what()).find("0.bmp"), std::string::npos)
+                    << error.what();
+            }
+        } else {
+            scoring.AddPoints(1);
+            EXPECT_EQ(display.ScoreShown(), step.score);
+        }
     }
 }
 

@@ -3,9 +3,14 @@
 #include "platform/sound_file.h"
 #include "support/temp_folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThread>
+#include <SDL.h>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace padanka::test {
@@ -143,6 +148,45 @@ TEST_F(SoundPlayerTest, ASoundTruncatedWhileTheGameRunsIsRefusedAndPlaysAgainOnc
     ASSERT_NO_THROW(player.Open());
     player.Play();
     EXPECT_TRUE(player.IsPlaying());
+}
+
+int ThreadCount() {
+    return int(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                             std::filesystem::directory_iterator()));
+}
+
+// Waits with the event loop running until done() holds or five seconds pass.
+bool WaitFor(const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < limit) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+// A silent game must not be woken by SDL's audio thread: the device is open
+// only from opening a sound until it has been heard.
+TEST_F(SoundPlayerTest, NoAudioThreadOnceTheSoundHasBeenHeard) {
+    const int threadsBefore = ThreadCount();
+    SdlSoundPlayer player;
+    player.SetFileName(std::filesystem::path(PADANKA_PROGRAM_DIR) / "rotace.wav");
+    for (const bool play : {false, true}) {
+        SCOPED_TRACE(play ? "played" : "only opened, as the check at start-up does");
+        player.Open();
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        if (play) {
+            player.Play();
+            EXPECT_TRUE(player.IsPlaying());
+        }
+        EXPECT_TRUE(WaitFor([] { return SDL_WasInit(SDL_INIT_AUDIO) == 0; }))
+            << "SDL's audio still running";
+        EXPECT_FALSE(player.IsPlaying());
+        EXPECT_TRUE(WaitFor([&] { return ThreadCount() == threadsBefore; }))
+            << ThreadCount() << " threads, " << threadsBefore << " before";
+    }
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying()) << "the opened sound plays again after the device closed";
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+// The floor the game's start-up, memory and idle figures are measured against:
+// a window with the game's flags and size showing the default skin's
+// background, and a timer at the game's first fall interval, and nothing else.
+#include "engine/scoring.h"
+#include "layout/program_folder.h"
+#include "layout/window_layout.h"
+#include "platform/bitmap.h"
+#include "platform/file_names.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class FloorWindow final : public QWidget {
+public:
+    explicit FloorWindow(QImage background)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+          background_(std::move(background)) {
+        setFixedSize(padanka::layout::Form);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, background_); }
+
+private:
+    QImage background_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const std::filesystem::path skins =
+        padanka::FindNoCase(argv[1] != nullptr ? argv[1] : ".", padanka::files::SkinsFolder);
+    FloorWindow window(padanka::LoadBitmap(padanka::FindNoCase(
+        padanka::FindNoCase(skins, padanka::files::DefaultSkin), padanka::files::Background)));
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [] {});
+    tick.start(int(padanka::LevelInterval(1)));
+    window.show();
+    return QApplication::exec();
+}

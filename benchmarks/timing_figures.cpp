@@ -1,0 +1,188 @@
+// In-process timing of the running game: how far the real fall timer's ticks
+// stray from their interval under the real Qt event loop, and how long a key
+// press takes until the moved piece is painted.
+//
+//   timing_figures PROGRAM_FOLDER [TICKS_AT_500_MS] [TICKS_AT_50_MS] [KEY_PRESSES]
+#include "layout/window_layout.h"
+#include "platform/fall_timer.h"
+#include "platform/qt_timer_clock.h"
+#include "platform/random_source.h"
+#include "platform/sound_player.h"
+#include "platform/user_dialogs.h"
+#include "shell/program.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+namespace padanka {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const auto index = std::size_t(std::ceil(fraction * double(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+void PrintFigures(const char* name, const std::vector<double>& values) {
+    std::printf("%-34s n=%zu  p50=%.3f ms  p99=%.3f ms  max=%.3f ms\n", name, values.size(),
+                Percentile(values, 0.5), Percentile(values, 0.99),
+                *std::max_element(values.begin(), values.end()));
+}
+
+// How long this thread has waited for a CPU while ready to run, from the
+// scheduler's count: on a busy machine it explains late ticks.
+double RunQueueWaitMs() {
+    std::ifstream schedstat("/proc/thread-self/schedstat");
+    double onCpu = 0;
+    double waiting = 0;
+    schedstat >> onCpu >> waiting;
+    return waiting / 1e6;
+}
+
+// |actual - nominal| of each interval between two ticks of the game's fall timer.
+std::vector<double> TickErrors(unsigned intervalMs, int ticks) {
+    QtTimerClock clock;
+    FallTimer timer(clock);
+    std::vector<double> errors;
+    errors.reserve(std::size_t(ticks));
+    Clock::time_point last{};
+    timer.SetTickHandler([&] {
+        const Clock::time_point now = Clock::now();
+        if (last != Clock::time_point{}) {
+            errors.push_back(std::abs(Milliseconds(now - last) - double(intervalMs)));
+        }
+        last = now;
+        if (int(errors.size()) == ticks) {
+            timer.SetEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
+    timer.SetInterval(intervalMs);
+    timer.SetEnabled(true);
+    const double waitBefore = RunQueueWaitMs();
+    QCoreApplication::exec();
+    std::printf("  waited for a CPU while ready: %.1f ms in %d ticks\n",
+                RunQueueWaitMs() - waitBefore, ticks);
+    return errors;
+}
+
+class Silence final : public SoundPlayer {
+public:
+    void SetFileName(const std::filesystem::path&) override {}
+    void Open() override {}
+    void Play() override {}
+    void Close() override {}
+};
+
+// Chooses the first item of every menu: "Nová hra" from the options menu.
+class FirstItemDialogs final : public UserDialogs {
+public:
+    bool ConfirmWarning(QWidget*, const QString&, const QString&) override { return true; }
+    void ReportError(QWidget*, const QString& text) override {
+        std::fprintf(stderr, "%s\n", text.toStdString().c_str());
+    }
+    QString ChooseSaveFile(QWidget*, const FileDialogOptions&) override { return {}; }
+    QString ChooseOpenFile(QWidget*, const FileDialogOptions&) override { return {}; }
+    QAction* ExecMenu(QMenu& menu, const QPoint&) override { return menu.actions().first(); }
+};
+
+class PaintCounter final : public QObject {
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        Paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+void Click(QWidget& window, QPoint position) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, position, window.mapToGlobal(position), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&window, &event);
+    }
+}
+
+void Key(QWidget& window, QEvent::Type type, Qt::Key key) {
+    QKeyEvent event(type, key, Qt::NoModifier);
+    QApplication::sendEvent(&window, &event);
+}
+
+// From the press of Left or Right until the window has painted the moved piece;
+// presses that moved nothing (the piece against a wall) are not counted.
+std::vector<double> KeyToRepaint(const std::filesystem::path& programDir, int presses) {
+    ClockSeededRandom random;
+    Silence silence;
+    FirstItemDialogs dialogs;
+    QtTimerClock clock;
+    Program program(ShellServices{programDir, random, silence, dialogs, clock});
+    TForm1& window = program.Form1();
+    window.show();
+    PaintCounter counter;
+    window.installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    Click(window, layout::OptionsButton.center());
+    QCoreApplication::processEvents();
+
+    std::vector<double> spans;
+    for (int press = 0; press < presses; ++press) {
+        const Qt::Key key = press % 2 == 0 ? Qt::Key_Left : Qt::Key_Right;
+        const int paintsBefore = counter.Paints;
+        const Clock::time_point start = Clock::now();
+        Key(window, QEvent::KeyPress, key);
+        QCoreApplication::processEvents();
+        const Clock::time_point end = Clock::now();
+        Key(window, QEvent::KeyRelease, key);
+        if (counter.Paints != paintsBefore) {
+            spans.push_back(Milliseconds(end - start));
+        }
+        if (!window.Casovac().Enabled()) {
+            Click(window, layout::OptionsButton.center());
+            QCoreApplication::processEvents();
+        }
+    }
+    return spans;
+}
+
+} // namespace
+} // namespace padanka
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: timing_figures PROGRAM_FOLDER [TICKS_AT_500_MS] "
+                             "[TICKS_AT_50_MS] [KEY_PRESSES]\n");
+        return 2;
+    }
+    const int slowTicks = argc > 2 ? std::atoi(argv[2]) : 1000;
+    const int fastTicks = argc > 3 ? std::atoi(argv[3]) : 1000;
+    const int presses = argc > 4 ? std::atoi(argv[4]) : 1000;
+    if (presses > 0) {
+        padanka::PrintFigures("key press to repaint", padanka::KeyToRepaint(argv[1], presses));
+    }
+    if (fastTicks > 0) {
+        padanka::PrintFigures("fall tick |actual-nominal| 50 ms",
+                              padanka::TickErrors(50, fastTicks));
+    }
+    if (slowTicks > 0) {
+        padanka::PrintFigures("fall tick |actual-nominal| 500 ms",
+                              padanka::TickErrors(500, slowTicks));
+    }
+}
