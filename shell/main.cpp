@@ -1,6 +1,7 @@
 #include "layout/program_folder.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
+#include "platform/player_folders.h"
 #include "platform/qt_timer_clock.h"
 #include "platform/random_source.h"
 #include "platform/sdl_sound_player.h"
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
     padanka::SdlSoundPlayer player;
     padanka::QtUserDialogs dialogs;
     padanka::QtTimerClock clock;
-    const padanka::ShellServices services{programDir, random, player, dialogs, clock};
+    const padanka::ShellServices services{
+        programDir, padanka::UserDataFolder(), random, player, dialogs, clock};
     try {
         padanka::Program program(services);
         program.Form1().OnClosed = [] { QCoreApplication::quit(); };

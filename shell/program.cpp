@@ -1,17 +1,17 @@
 #include "shell/program.h"
 
 #include "records/top_table.h"
+#include "records/top_table_location.h"
 
 namespace padanka {
 
 Program::Program(const ShellServices& services) {
     form1_ = std::make_unique<TForm1>(services);
-    const std::filesystem::path& programDir = form1_->State().ProgramDir;
-    aboutBox_ = std::make_unique<TAboutBox>(form1_.get(), programDir);
+    aboutBox_ = std::make_unique<TAboutBox>(form1_.get(), form1_->State().ProgramDir);
     form3_ = std::make_unique<TForm3>(*form1_);
     form4_ = std::make_unique<TForm4>(*form1_);
-    form5_ = std::make_unique<TForm5>(programDir, services.Dialogs, form1_.get());
-    form6_ = std::make_unique<TForm6>(programDir, services.Dialogs, form1_.get());
+    form5_ = std::make_unique<TForm5>(form1_->Folders(), services.Dialogs, form1_.get());
+    form6_ = std::make_unique<TForm6>(form1_->Folders(), services.Dialogs, form1_.get());
     form1_->SetCompanions(*this);
 }
 
@@ -57,7 +57,7 @@ void Program::ReloadPreviewPictures() {
 void Program::FindEarnedRank() {
     GameState& state = form1_->State();
     state.EarnedRank = 0;
-    const TopTable table = ReadTopTableForUpdate(TopTablePath(state.ProgramDir));
+    const TopTable table = ReadTopTableForUpdate(TopTableFile(form1_->Folders()));
     state.EarnedRank = padanka::FindEarnedRank(table, state.Scores.Score);
     if (state.EarnedRank != 0) {
         form6_->ShowForPlace(state.EarnedRank, state.Scores.Score);
