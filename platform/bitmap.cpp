@@ -1,21 +1,20 @@
 #include "platform/bitmap.h"
 
+#include "platform/czech_reason.h"
 #include "platform/error.h"
 
-#include <QFile>
 #include <QImageReader>
 
 namespace padanka {
 
 QImage LoadBitmap(const std::filesystem::path& file) {
-    const QString name = QString::fromStdString(file.string());
-    if (!QFile::exists(name)) {
-        throw PlatformError("Nelze načíst obrázek", file, "soubor neexistuje");
+    if (const std::string failure = CzechReadFailure(file); !failure.empty()) {
+        throw PlatformError("Nelze načíst obrázek", file, failure);
     }
-    QImageReader reader(name, "bmp");
+    QImageReader reader(QString::fromStdString(file.string()), "bmp");
     QImage picture = reader.read();
     if (picture.isNull()) {
-        throw PlatformError("Nelze načíst obrázek", file, reader.errorString().toStdString());
+        throw PlatformError("Nelze načíst obrázek", file, NotAPicture);
     }
     return picture;
 }

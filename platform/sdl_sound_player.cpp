@@ -1,5 +1,6 @@
 #include "platform/sdl_sound_player.h"
 
+#include "platform/czech_reason.h"
 #include "platform/error.h"
 
 #include <SDL.h>
@@ -52,9 +53,8 @@ void SdlSoundPlayer::OpenDevice() {
 
 void SdlSoundPlayer::Open() {
     Close();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file_, error)) {
-        throw PlatformError(OpenFailure, file_, "soubor neexistuje");
+    if (const std::string failure = CzechReadFailure(file_); !failure.empty()) {
+        throw PlatformError(OpenFailure, file_, failure);
     }
     OpenDevice();
 
@@ -62,7 +62,7 @@ void SdlSoundPlayer::Open() {
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (SDL_LoadWAV(file_.string().c_str(), &format, &buffer, &length) == nullptr) {
-        throw PlatformError(OpenFailure, file_, SDL_GetError());
+        throw PlatformError(OpenFailure, file_, NotASound);
     }
     SDL_AudioCVT conversion;
     if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, 2,

@@ -1,5 +1,6 @@
 #include "records/top_table_location.h"
 
+#include "platform/czech_reason.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "records/top_table.h"
@@ -20,7 +21,7 @@ std::filesystem::path TopTableFile(const PlayerFolders& folders) {
     std::filesystem::create_directories(folders.UserDataDir(), error);
     if (error) {
         throw PlatformError("Nelze vytvořit složku", folders.UserDataDir(),
-                            error.message());
+                            CzechReason(error.value()));
     }
     // The whole shipped file, bytes after the ten records too, as an
     // insertion in the program folder would have kept them.
