@@ -47,6 +47,8 @@ TForm6::TForm6(PlayerFolders folders, UserDialogs& dialogs, QWidget* parent)
     name_->setObjectName(QStringLiteral("Edit1"));
     name_->setGeometry(6, 34, 185, 21);
     name_->setMaxLength(int(TopNameCapacity));
+    // The field has no label of its own that assistive technology could read.
+    name_->setAccessibleName(QStringLiteral("Tvoje jméno"));
 
     // Enter in the name field must not confirm: the button must not become the
     // default that a dialog picks by itself when it is shown.
