@@ -18,6 +18,11 @@ packages+=(
   dpkg-dev qt6-qpa-plugins qt6-wayland desktop-file-utils appstream
 )
 
+# The Wayland check: a compositor that runs without a screen.
+packages+=(
+  weston
+)
+
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

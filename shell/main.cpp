@@ -7,6 +7,7 @@
 #include "platform/sdl_sound_player.h"
 #include "platform/termination_signals.h"
 #include "platform/user_dialogs.h"
+#include "platform/window_system.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         return *exitCode;
     }
     padanka::ClockSeededRandom random;
+    padanka::PrepareWindowSystem();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Padanka 2000"));
     // Lets the desktop match the window to its menu entry and icon.

@@ -5,7 +5,8 @@ workdir=$(mktemp -d)
 game=
 trap 'kill "$game" "$xserver" 2>/dev/null || true; rm -rf "$workdir"' EXIT
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A test may ask for a larger screen by setting x_screen before it sources this.
+Xvfb "$display" -screen 0 "${x_screen:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
 xserver=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
