@@ -23,10 +23,12 @@ std::filesystem::path TopTableFile(const PlayerFolders& folders) {
         throw PlatformError("Nelze vytvořit složku", folders.UserDataDir(),
                             CzechReason(error.value()));
     }
-    // The whole shipped file, bytes after the ten records too, as an
-    // insertion in the program folder would have kept them.
-    WriteFileAtomically(own,
-                        ReadWholeFile(TopTablePath(folders.ProgramDir()), LargestTopTableFile));
+    // A damaged shipped table is reported rather than copied, so the player's
+    // table is fine once the installation is put right. The copy is the whole
+    // file, bytes after the ten records too, as an insertion keeps them.
+    const std::filesystem::path shipped = TopTablePath(folders.ProgramDir());
+    ReadTopTable(shipped);
+    WriteFileAtomically(own, ReadWholeFile(shipped, LargestTopTableFile));
     return own;
 }
 

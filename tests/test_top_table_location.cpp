@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace padanka::test {
@@ -61,18 +62,30 @@ TEST_F(TopTableLocationTest, ThePlayersTableIsNeverReplacedByTheShippedOneAsUnpr
     EXPECT_EQ(TopEntryName(ReadTopTable(own)[0]), "Věra");
 }
 
-TEST_F(TopTableLocationTest, AMissingShippedTableIsReportedByNameAsUnprivilegedUser) {
+TEST_F(TopTableLocationTest,
+       AMissingOrDamagedShippedTableIsReportedAndNotCopiedAsUnprivilegedUser) {
     PADANKA_SKIP_WHEN_ROOT();
-    fs::remove(shipped);
-    MakeProgramFolderReadOnly();
-    try {
-        TopTableFile(folders);
-        FAIL() << "no table to copy";
-    } catch (const PlatformError& error) {
-        EXPECT_NE(std::string(error.what()).find(shipped.string()), std::string::npos)
-            << error.what();
+    Bytes wrongRank = ShippedBytes();
+    wrongRank[TopEntrySize] = 7;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"missing", [&] { fs::remove(shipped); }},
+        {"short", [&] { WriteBytes(shipped, Bytes(TopTableSize - 1, 1)); }},
+        {"wrong rank", [&] { WriteBytes(shipped, wrongRank); }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        fs::permissions(program.Path(), fs::perms::owner_all);
+        spoil();
+        MakeProgramFolderReadOnly();
+        try {
+            TopTableFile(folders);
+            ADD_FAILURE() << "no table to copy";
+        } catch (const PlatformError& error) {
+            EXPECT_NE(std::string(error.what()).find(shipped.string()), std::string::npos)
+                << error.what();
+        }
+        EXPECT_FALSE(fs::exists(userData / "Top10.sco"));
     }
-    EXPECT_FALSE(fs::exists(userData / "Top10.sco"));
 }
 
 } // namespace
