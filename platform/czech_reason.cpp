@@ -60,4 +60,13 @@ std::string CzechReadFailure(const std::filesystem::path& file) {
     return CzechReason(errno);
 }
 
+std::string CzechWriteFailure(const std::filesystem::path& file) {
+    std::filesystem::path target = file;
+    std::error_code error;
+    while (!std::filesystem::exists(target, error) && target != target.parent_path()) {
+        target = target.parent_path();
+    }
+    return ::access(target.c_str(), W_OK) == 0 ? std::string() : CzechReason(errno);
+}
+
 } // namespace padanka

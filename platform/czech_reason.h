@@ -22,6 +22,11 @@ std::string CzechReason(const QFileDevice& device);
 // empty text when it can be.
 std::string CzechReadFailure(const std::filesystem::path& file);
 
+// Why file cannot be written (no permission, a read-only disk, ...), judged
+// from the file or, while it is not there, from the nearest folder above it
+// that is; an empty text when nothing is found.
+std::string CzechWriteFailure(const std::filesystem::path& file);
+
 // For a file that can be read but does not hold what it should.
 inline constexpr const char* NotAPicture = "není platný obrázek BMP";
 inline constexpr const char* NotASound = "není platný zvuk WAV";

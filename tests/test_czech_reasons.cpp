@@ -3,12 +3,14 @@
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "platform/sdl_sound_player.h"
+#include "platform/settings_store.h"
 #include "records/top_table.h"
 #include "support/byte_files.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
 #include <QFile>
+#include <QSettings>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -138,6 +140,14 @@ TEST_F(CzechMessages, NoPermissionIsSaidInCzechAsUnprivilegedUser) {
         {"read-only folder", locked / "hra.pds",
          [&] { WriteFileAtomically(locked / "hra.pds", Bytes{1}); }, "chybí oprávnění", EACCES},
         {"unwritable table", table, [&] { CheckWritable(table); }, "chybí oprávnění", EACCES},
+        {"unwritable settings", locked / "Vorlak" / "P2000.conf",
+         [&] {
+             QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                                QString::fromStdString(locked.string()));
+             SettingsStore(QStringLiteral("Vorlak"), QStringLiteral("P2000"))
+                 .WriteString(QStringLiteral("Skin"), QStringLiteral("x"));
+         },
+         "chybí oprávnění", EACCES},
     });
     fs::permissions(locked, fs::perms::owner_all);
 }
