@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the game in a real X server at a screen scale of 1 and of 2. At 2 the
 # window is twice as large and its picture is the one at 1 with every pixel a
-# 2 x 2 block (no blur, nothing out of place); a drag moves it as far as the
-# pointer went at either scale; the close button is hit where it is drawn.
+# 2 x 2 block (no blur, nothing out of place); the menu opens the preview,
+# glued to the window at either scale, and a drag moves both as far as the
+# pointer went; the close button is hit where it is drawn.
 set -euo pipefail
 program=$1
 window_picture=$2
@@ -24,6 +25,17 @@ play_at_scale() {
     sleep 1
     QT_QPA_PLATFORM=xcb "$window_picture" grab "$window" "$workdir/$scale.png"
 
+    # "Volby" (the options button's centre), then the fourth item the keys
+    # reach: "Preview", as no game runs and "Uložit hru" is off.
+    xdotool mousemove --window "$window" $((260 * scale)) $((393 * scale)) click 1
+    for _ in $(seq 100); do
+        [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l)" -ge 2 ] && break
+        sleep 0.1
+    done
+    xdotool key Down Down Down Down Return
+    preview=$(timeout 10 xdotool search --sync --onlyvisible --name '^Form4$' | head -n 1) || true
+    [ -n "$preview" ] || fail "scale $scale: no preview window"
+
     # From a spot of bare background, 50 x 30 window points to the right and down.
     local x0=$X y0=$Y
     xdotool mousemove $((x0 + 260 * scale)) $((y0 + 300 * scale)) mousedown 1 \
@@ -33,6 +45,13 @@ play_at_scale() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     [ "$X,$Y" = "$((x0 + 50 * scale)),$((y0 + 30 * scale))" ] ||
         fail "scale $scale: dragged from $x0,$y0 to $X,$Y"
+    # The preview is glued to the right edge, 73 points down, 90 x 90 points.
+    local main_x=$X main_y=$Y
+    eval "$(xdotool getwindowgeometry --shell "$preview")"
+    echo "scale $scale: after the drag, window at $main_x,$main_y, preview $WIDTH x $HEIGHT at $X,$Y"
+    [ "$X,$Y,$WIDTH,$HEIGHT" = \
+        "$((main_x + 335 * scale)),$((main_y + 73 * scale)),$((90 * scale)),$((90 * scale))" ] ||
+        fail "scale $scale: preview $WIDTH x $HEIGHT at $X,$Y beside the window at $main_x,$main_y"
 
     # The close button is at 312,5 (16 x 16) in window points.
     xdotool mousemove --window "$window" $((320 * scale)) $((13 * scale)) click 1
