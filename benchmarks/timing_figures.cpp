@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -132,7 +133,9 @@ std::vector<double> KeyToRepaint(const std::filesystem::path& programDir, int pr
     Silence silence;
     FirstItemDialogs dialogs;
     QtTimerClock clock;
-    Program program(ShellServices{programDir, random, silence, dialogs, clock});
+    const QTemporaryDir userData;
+    Program program(
+        ShellServices{programDir, userData.path().toStdString(), random, silence, dialogs, clock});
     TForm1& window = program.Form1();
     window.show();
     PaintCounter counter;

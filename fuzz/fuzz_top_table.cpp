@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         before = ReadTopTable(file);
     } catch (const PlatformError&) {
         try {
-            EnterTopName(folder, QStringLiteral("Hráč"), 1);
+            EnterTopName(file, QStringLiteral("Hráč"), 1);
             fuzzing::Broken("a name was entered into a table the reader refuses");
         } catch (const PlatformError&) {
         }
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::int32_t score = ScoreFrom(input);
-    const int rank = EnterTopName(folder, NameFrom(input), score);
+    const int rank = EnterTopName(file, NameFrom(input), score);
     if (rank != FindEarnedRank(before, score)) {
         fuzzing::Broken("the name went to another place than the score earns");
     }

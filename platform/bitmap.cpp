@@ -1,8 +1,8 @@
 #include "platform/bitmap.h"
 
+#include "platform/czech_reason.h"
 #include "platform/error.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <cstdint>
 #include <cstdlib>
@@ -22,7 +22,7 @@ std::string ReasonOf(QImageReader::ImageReaderError error) {
     case QImageReader::DeviceError:
         return "soubor nelze číst";
     case QImageReader::UnsupportedFormatError:
-        return "není to obrázek BMP";
+        return NotAPicture;
     default:
         return "obrázek je poškozený nebo neúplný";
     }
@@ -31,11 +31,10 @@ std::string ReasonOf(QImageReader::ImageReaderError error) {
 } // namespace
 
 QImage LoadBitmap(const std::filesystem::path& file) {
-    const QString name = QString::fromStdString(file.string());
-    if (!QFile::exists(name)) {
-        throw PlatformError("Nelze načíst obrázek", file, "soubor neexistuje");
+    if (const std::string failure = CzechReadFailure(file); !failure.empty()) {
+        throw PlatformError("Nelze načíst obrázek", file, failure);
     }
-    QImageReader reader(name, "bmp");
+    QImageReader reader(QString::fromStdString(file.string()), "bmp");
     reader.setAllocationLimit(AllocationLimitMegabytes);
     // A few hundred bytes of run-length data can claim thousands of pixels a side:
     // the header is checked before anything is decoded. A negative height is a

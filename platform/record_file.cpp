@@ -1,8 +1,8 @@
 #include "platform/record_file.h"
 
+#include "platform/czech_reason.h"
 #include "platform/error.h"
 #include "platform/save_temporary.h"
-#include "platform/system_reason.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -93,10 +93,10 @@ int CreateTemporary(const std::filesystem::path& target, bool replacing,
             return descriptor;
         }
         if (errno != EEXIST) {
-            throw PlatformError(WriteFailure, file, SystemReason(errno));
+            throw PlatformError(WriteFailure, file, CzechReason(errno));
         }
     }
-    throw PlatformError(WriteFailure, file, SystemReason(EEXIST));
+    throw PlatformError(WriteFailure, file, CzechReason(EEXIST));
 }
 
 // The owner can only be handed on by root and some file systems keep none:
@@ -119,15 +119,15 @@ void SyncFolder(const std::filesystem::path& target) {
 Descriptor OpenRegularFile(const std::filesystem::path& file) {
     Descriptor input(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (input.Get() < 0) {
-        throw PlatformError("Nelze otevřít soubor", file, SystemReason(errno));
+        throw PlatformError("Nelze otevřít soubor", file, CzechReason(errno));
     }
     struct stat status {};
     if (::fstat(input.Get(), &status) != 0) {
-        throw PlatformError("Nelze otevřít soubor", file, SystemReason(errno));
+        throw PlatformError("Nelze otevřít soubor", file, CzechReason(errno));
     }
     if (!S_ISREG(status.st_mode)) {
         throw PlatformError("Nelze otevřít soubor", file,
-                            S_ISDIR(status.st_mode) ? SystemReason(EISDIR) : "není to soubor");
+                            S_ISDIR(status.st_mode) ? CzechReason(EISDIR) : "není to soubor");
     }
     return input;
 }
@@ -141,7 +141,7 @@ std::size_t ReadUpTo(const Descriptor& input, const std::filesystem::path& file,
             continue;
         }
         if (got < 0) {
-            throw PlatformError("Nelze číst soubor", file, SystemReason(errno));
+            throw PlatformError("Nelze číst soubor", file, CzechReason(errno));
         }
         if (got == 0) {
             break;
@@ -169,7 +169,7 @@ Bytes ReadWholeFile(const std::filesystem::path& file, std::size_t largest) {
     const Descriptor input = OpenRegularFile(file);
     struct stat status {};
     if (::fstat(input.Get(), &status) != 0) {
-        throw PlatformError("Nelze otevřít soubor", file, SystemReason(errno));
+        throw PlatformError("Nelze otevřít soubor", file, CzechReason(errno));
     }
     if (std::uintmax_t(status.st_size) > largest) {
         throw PlatformError("Soubor je příliš velký", file,
@@ -184,7 +184,7 @@ Bytes ReadWholeFile(const std::filesystem::path& file, std::size_t largest) {
 void CheckWritable(const std::filesystem::path& file) {
     const Descriptor output(::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
     if (output.Get() < 0) {
-        throw PlatformError(WriteFailure, file, SystemReason(errno));
+        throw PlatformError(WriteFailure, file, CzechReason(errno));
     }
 }
 
@@ -193,7 +193,7 @@ void WriteFileAtomically(const std::filesystem::path& file, const Bytes& bytes) 
     struct stat replaced {};
     const bool replacing = ::stat(target.c_str(), &replaced) == 0;
     if (replacing && ::access(target.c_str(), W_OK) != 0) {
-        throw PlatformError(WriteFailure, file, SystemReason(errno));
+        throw PlatformError(WriteFailure, file, CzechReason(errno));
     }
     RemoveSaveLeftovers(target);
     std::filesystem::path created;
@@ -203,10 +203,10 @@ void WriteFileAtomically(const std::filesystem::path& file, const Bytes& bytes) 
         TakeOwnerAndMode(output.Get(), replaced);
     }
     if (!WriteAll(output.Get(), bytes) || ::fsync(output.Get()) != 0 || !output.Close()) {
-        throw PlatformError(WriteFailure, file, SystemReason(errno));
+        throw PlatformError(WriteFailure, file, CzechReason(errno));
     }
     if (::rename(temporary.Path().c_str(), target.c_str()) != 0) {
-        throw PlatformError(WriteFailure, file, SystemReason(errno));
+        throw PlatformError(WriteFailure, file, CzechReason(errno));
     }
     temporary.Committed();
     SyncFolder(target);

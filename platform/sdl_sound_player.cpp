@@ -1,5 +1,6 @@
 #include "platform/sdl_sound_player.h"
 
+#include "platform/czech_reason.h"
 #include "platform/error.h"
 #include "platform/sound_file.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr const char* OpenFailure = "Nelze otevřít zvuk";
 // SDL's own reasons are English; what the file holds is said in Czech.
-constexpr const char* NotPlayable = "není to přehratelný zvuk WAV";
 constexpr const char* NotConvertible = "formát zvuku nelze převést pro zvukové zařízení";
 // Over six minutes of the device's format: far beyond any sound effect, and a
 // bound on what a tiny file declaring a very low sample rate could expand to.
@@ -25,9 +25,8 @@ SdlSoundPlayer::~SdlSoundPlayer() {
 
 void SdlSoundPlayer::Open() {
     Close();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file_, error)) {
-        throw PlatformError(OpenFailure, file_, "soubor neexistuje");
+    if (const std::string failure = CzechReadFailure(file_); !failure.empty()) {
+        throw PlatformError(OpenFailure, file_, failure);
     }
     device_.Open(file_);
 
@@ -37,7 +36,7 @@ void SdlSoundPlayer::Open() {
     Uint32 length = 0;
     if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), int(wave.size())), 1, &format, &buffer,
                        &length) == nullptr) {
-        throw PlatformError(OpenFailure, file_, NotPlayable);
+        throw PlatformError(OpenFailure, file_, NotASound);
     }
     if (buffer == nullptr || length == 0) {
         SDL_FreeWAV(buffer);

@@ -1,5 +1,6 @@
 #include "platform/settings_store.h"
 
+#include "platform/czech_reason.h"
 #include "platform/error.h"
 
 #include <QSettings>
@@ -22,8 +23,13 @@ void SettingsStore::WriteString(const QString& name, const QString& value) {
     settings.setValue(name, value);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        throw PlatformError("Nelze uložit nastavení \"" + name.toStdString() + "\" do",
-                            settings.fileName().toStdString());
+        const std::filesystem::path file = settings.fileName().toStdString();
+        std::string reason = CzechWriteFailure(file);
+        if (reason.empty() && settings.status() == QSettings::FormatError) {
+            reason = "soubor nastavení je poškozený";
+        }
+        throw PlatformError("Nelze uložit nastavení \"" + name.toStdString() + "\" do", file,
+                            reason);
     }
 }
 

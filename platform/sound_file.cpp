@@ -1,7 +1,7 @@
 #include "platform/sound_file.h"
 
+#include "platform/czech_reason.h"
 #include "platform/error.h"
-#include "platform/system_reason.h"
 
 #include <array>
 #include <cerrno>
@@ -57,7 +57,7 @@ std::optional<std::string> FindOversizedChunk(const Bytes& bytes) {
 Bytes ReadSoundFile(const std::filesystem::path& file) {
     std::ifstream input(file, std::ios::binary);
     if (!input) {
-        throw PlatformError(OpenFailure, file, SystemReason(errno));
+        throw PlatformError(OpenFailure, file, CzechReason(errno));
     }
     // Read piece by piece, never more than one piece past the limit, however
     // large the file is or grows.
@@ -68,7 +68,7 @@ Bytes ReadSoundFile(const std::filesystem::path& file) {
         bytes.insert(bytes.end(), piece.begin(), piece.begin() + input.gcount());
     }
     if (input.bad()) {
-        throw PlatformError(OpenFailure, file, SystemReason(EIO));
+        throw PlatformError(OpenFailure, file, CzechReason(EIO));
     }
     if (bytes.size() > MaxSoundFileBytes) {
         throw PlatformError(OpenFailure, file,

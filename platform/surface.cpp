@@ -85,8 +85,10 @@ void Surface::paintEvent(QPaintEvent* event) {
     }
 }
 
+// A press of one button alone starts a new grab: a release that never came
+// (the compositor took the pointer for a window move) must not keep the old one.
 void Surface::Press(QMouseEvent* event, bool doubleClick) {
-    if (grabbed_ == nullptr) {
+    if (grabbed_ == nullptr || event->buttons() == event->button()) {
         grabbed_ = ControlAt(event->position().toPoint());
     }
     if (grabbed_ != nullptr) {

@@ -6,6 +6,7 @@
 #include "platform/user_dialogs.h"
 #include "records/name_codec.h"
 #include "records/top_table.h"
+#include "records/top_table_location.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,8 +29,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 
 } // namespace
 
-TForm6::TForm6(const std::filesystem::path& programDir, UserDialogs& dialogs, QWidget* parent)
-    : EscapeProofDialog(parent), programDir_(programDir), dialogs_(dialogs) {
+TForm6::TForm6(PlayerFolders folders, UserDialogs& dialogs, QWidget* parent)
+    : EscapeProofDialog(parent), folders_(std::move(folders)), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Jsi elita!"));
     setFixedSize(197, 92);
@@ -46,6 +47,8 @@ TForm6::TForm6(const std::filesystem::path& programDir, UserDialogs& dialogs, QW
     name_->setObjectName(QStringLiteral("Edit1"));
     name_->setGeometry(6, 34, 185, 21);
     name_->setMaxLength(int(TopNameCapacity));
+    // The field has no label of its own that assistive technology could read.
+    name_->setAccessibleName(QStringLiteral("Tvoje jméno"));
 
     // Enter in the name field must not confirm: the button must not become the
     // default that a dialog picks by itself when it is shown.
@@ -79,7 +82,7 @@ void TForm6::FormShow() {
 // a failed write can be tried again once the player has put the file right.
 void TForm6::Button1Click() {
     try {
-        EnterTopName(programDir_, name_->text(), earnedScore_);
+        EnterTopName(TopTableFile(folders_), name_->text(), earnedScore_);
     } catch (const std::exception& error) {
         dialogs_.ReportError(this, QString::fromStdString(error.what()));
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/player_folders.h"
 #include "records/escape_proof_dialog.h"
 #include <cstdint>
-#include <filesystem>
 
 class QLabel;
 class QLineEdit;
@@ -15,8 +15,7 @@ class UserDialogs;
 // so a new game may start, and even end, while it is open.
 class TForm6 final : public EscapeProofDialog {
 public:
-    TForm6(const std::filesystem::path& programDir, UserDialogs& dialogs,
-           QWidget* parent = nullptr);
+    TForm6(PlayerFolders folders, UserDialogs& dialogs, QWidget* parent = nullptr);
 
     // Shows the dialog for the place a game has just earned with its score.
     void ShowForPlace(int earnedRank, std::int32_t earnedScore);
@@ -34,7 +33,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::filesystem::path programDir_;
+    PlayerFolders folders_;
     UserDialogs& dialogs_;
     QLabel* rank_ = nullptr;
     QLineEdit* name_ = nullptr;

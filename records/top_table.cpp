@@ -137,8 +137,7 @@ void WriteTopTable(const std::filesystem::path& file, const TopTable& table) {
     WriteFileAtomically(file, bytes);
 }
 
-int EnterTopName(const std::filesystem::path& programDir, const QString& name, std::int32_t score) {
-    const std::filesystem::path file = TopTablePath(programDir);
+int EnterTopName(const std::filesystem::path& file, const QString& name, std::int32_t score) {
     Bytes bytes = ReadWholeTableFile(file);
     TopTable table = DecodeTable(bytes, file);
     const int rank = FindEarnedRank(table, score);

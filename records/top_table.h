@@ -63,6 +63,6 @@ void WriteTopTable(const std::filesystem::path& file, const TopTable& table);
 // place there, enters the name at that place and writes the table back whole,
 // with any bytes after the ten records, in one step. Answers the place used,
 // or 0 when the table was left unchanged.
-int EnterTopName(const std::filesystem::path& programDir, const QString& name, std::int32_t score);
+int EnterTopName(const std::filesystem::path& file, const QString& name, std::int32_t score);
 
 } // namespace padanka

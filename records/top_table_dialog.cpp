@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/user_dialogs.h"
 #include "records/shadow_label.h"
+#include "records/top_table_location.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -52,8 +53,8 @@ void SetRightAligned(QLabel& label, const QString& text) {
 
 } // namespace
 
-TForm5::TForm5(const std::filesystem::path& programDir, UserDialogs& dialogs, QWidget* parent)
-    : EscapeProofDialog(parent), programDir_(programDir), dialogs_(dialogs) {
+TForm5::TForm5(PlayerFolders folders, UserDialogs& dialogs, QWidget* parent)
+    : EscapeProofDialog(parent), folders_(std::move(folders)), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Ti nejlepší"));
     setFixedSize(245, 289);
@@ -86,7 +87,7 @@ TForm5::TForm5(const std::filesystem::path& programDir, UserDialogs& dialogs, QW
 void TForm5::FormShow() {
     TopTable table;
     try {
-        table = ReadTopTable(TopTablePath(programDir_));
+        table = ReadTopTable(TopTableFile(folders_));
     } catch (const PlatformError& error) {
         dialogs_.ReportError(this, QString::fromStdString(error.what()));
         return;

@@ -2,9 +2,9 @@
 
 #include "records/top_table.h"
 
+#include "platform/player_folders.h"
 #include "records/escape_proof_dialog.h"
 #include <array>
-#include <filesystem>
 
 class QLabel;
 
@@ -16,8 +16,7 @@ class UserDialogs;
 // file each time it becomes visible and is not refreshed while it stays open.
 class TForm5 final : public EscapeProofDialog {
 public:
-    TForm5(const std::filesystem::path& programDir, UserDialogs& dialogs,
-           QWidget* parent = nullptr);
+    TForm5(PlayerFolders folders, UserDialogs& dialogs, QWidget* parent = nullptr);
 
     // Fills the names and scores from the file. A file that cannot be read is
     // reported, and the labels keep what they showed.
@@ -27,7 +26,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::filesystem::path programDir_;
+    PlayerFolders folders_;
     UserDialogs& dialogs_;
     std::array<QLabel*, TopPlaces> names_{};
     std::array<QLabel*, TopPlaces> scores_{};

@@ -28,6 +28,11 @@ packages+=(
   libx11-dev pulseaudio pulseaudio-utils
 )
 
+# The Wayland check: a compositor that runs without a screen.
+packages+=(
+  weston
+)
+
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

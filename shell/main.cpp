@@ -1,12 +1,14 @@
 #include "layout/program_folder.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
+#include "platform/player_folders.h"
 #include "platform/qt_timer_clock.h"
 #include "platform/random_source.h"
 #include "platform/sdl_sound_player.h"
 #include "platform/startup_timeline.h"
 #include "platform/termination_signals.h"
 #include "platform/user_dialogs.h"
+#include "platform/window_system.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     }
     padanka::MarkStartupStep("main entered");
     padanka::ClockSeededRandom random;
+    padanka::PrepareWindowSystem();
     QApplication application(argc, argv);
     padanka::MarkStartupStep("application made");
     QApplication::setApplicationName(QStringLiteral("Padanka 2000"));
@@ -46,7 +49,8 @@ int main(int argc, char** argv) {
     padanka::SdlSoundPlayer player;
     padanka::QtUserDialogs dialogs;
     padanka::QtTimerClock clock;
-    const padanka::ShellServices services{programDir, random, player, dialogs, clock};
+    const padanka::ShellServices services{
+        programDir, padanka::UserDataFolder(), random, player, dialogs, clock};
     try {
         padanka::Program program(services);
         program.Form1().OnClosed = [] { QCoreApplication::quit(); };

@@ -8,12 +8,14 @@
 #include "platform/fonts.h"
 #include "platform/startup_timeline.h"
 #include "platform/user_dialogs.h"
+#include "platform/window_system.h"
 #include "shell/key_codes.h"
 #include "shell/skin_setting.h"
 
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace padanka {
 
@@ -218,6 +220,11 @@ void TForm1::PozadiClick() {
 }
 
 void TForm1::PozadiMouseDown(const PointerEvent& event) {
+    // Wayland lets no window move itself: the compositor drags it instead.
+    if (event.IsLeftButtonOnly() && OnWayland() && windowHandle() != nullptr) {
+        windowHandle()->startSystemMove();
+        return;
+    }
     if (event.IsLeftButtonOnly()) {
         state_->DragX = event.Position.x();
         state_->DragY = event.Position.y();

@@ -6,6 +6,7 @@
 #include "platform/fall_timer.h"
 #include "platform/picture_button.h"
 #include "platform/picture_control.h"
+#include "platform/player_folders.h"
 #include "platform/popup_menu.h"
 #include "platform/settings_store.h"
 #include "platform/surface.h"
@@ -55,6 +56,7 @@ public:
     GameState& State() { return *state_; }
     FallTimer& Casovac() { return casovac_; }
     UserDialogs& Dialogs() { return services_.Dialogs; }
+    PlayerFolders Folders() const { return {state_->ProgramDir, services_.UserDataDir}; }
 
     enum class Remember { No, Yes };
     // Shows the skin in skinDir, which must be complete: the background, the

@@ -2,6 +2,7 @@
 
 #include "platform/startup_timeline.h"
 #include "records/top_table.h"
+#include "records/top_table_location.h"
 
 namespace padanka {
 
@@ -15,9 +16,9 @@ Program::Program(const ShellServices& services) {
     MarkStartupStep("skin dialog made");
     form4_ = std::make_unique<TForm4>(*form1_);
     MarkStartupStep("preview window made");
-    form5_ = std::make_unique<TForm5>(programDir, services.Dialogs, form1_.get());
+    form5_ = std::make_unique<TForm5>(form1_->Folders(), services.Dialogs, form1_.get());
     MarkStartupStep("high-score table made");
-    form6_ = std::make_unique<TForm6>(programDir, services.Dialogs, form1_.get());
+    form6_ = std::make_unique<TForm6>(form1_->Folders(), services.Dialogs, form1_.get());
     MarkStartupStep("name entry made");
     form1_->SetCompanions(*this);
 }
@@ -64,7 +65,7 @@ void Program::ReloadPreviewPictures() {
 void Program::FindEarnedRank() {
     GameState& state = form1_->State();
     state.EarnedRank = 0;
-    const TopTable table = ReadTopTableForUpdate(TopTablePath(state.ProgramDir));
+    const TopTable table = ReadTopTableForUpdate(TopTableFile(form1_->Folders()));
     state.EarnedRank = padanka::FindEarnedRank(table, state.Scores.Score);
     if (state.EarnedRank != 0) {
         form6_->ShowForPlace(state.EarnedRank, state.Scores.Score);

@@ -17,7 +17,7 @@ FileDialogOptions SavedGameDialog(const QString& title, const std::filesystem::p
 void TForm1::UlozitClick() {
     TimerHold hold(casovac_);
     const QString file = services_.Dialogs.ChooseSaveFile(
-        this, SavedGameDialog(QStringLiteral("Uložit hru"), state_->ProgramDir));
+        this, SavedGameDialog(QStringLiteral("Uložit hru"), Folders().OwnFilesDir()));
     if (!file.isEmpty()) {
         SaveGameFile(file.toStdString(), *state_);
     }
@@ -32,7 +32,7 @@ void TForm1::OtevritClick() {
     }
     TimerHold hold(casovac_, wasRunning);
     const QString file = services_.Dialogs.ChooseOpenFile(
-        this, SavedGameDialog(QStringLiteral("Otevřít hru"), state_->ProgramDir));
+        this, SavedGameDialog(QStringLiteral("Otevřít hru"), Folders().OwnFilesDir()));
     if (file.isEmpty()) {
         return;
     }

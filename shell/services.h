@@ -14,6 +14,8 @@ class UserDialogs;
 // dialogs and a fall-timer clock fired by hand).
 struct ShellServices {
     std::filesystem::path ProgramDir;
+    // Where the player's own files go when the program folder cannot be written.
+    std::filesystem::path UserDataDir;
     RandomSource& Random;
     SoundPlayer& Player;
     UserDialogs& Dialogs;

@@ -1,6 +1,5 @@
 #include "shell/skin_dialog.h"
 
-#include "layout/program_folder.h"
 #include "platform/centre_on_screen.h"
 #include "platform/error.h"
 #include "platform/file_names.h"
@@ -62,8 +61,15 @@ TForm3::TForm3(TForm1& mainWindow)
     connect(zrusit_, &QPushButton::clicked, this, [this] { ZrusitClick(); });
 }
 
-std::filesystem::path TForm3::ListedFolder() const {
-    return AsFolder(FindNoCase(mainWindow_.State().ProgramDir, files::SkinsFolder));
+std::filesystem::path TForm3::FolderOfSkin(const QString& name) const {
+    const std::vector<std::filesystem::path> skinFolders = mainWindow_.Folders().SkinFolders();
+    for (const std::filesystem::path& folder : skinFolders) {
+        std::error_code error;
+        if (std::filesystem::is_directory(folder / name.toStdString(), error)) {
+            return AsFolder(folder / name.toStdString());
+        }
+    }
+    return AsFolder(skinFolders.back() / name.toStdString());
 }
 
 void TForm3::SelSkinClick() {
@@ -94,24 +100,25 @@ void TForm3::FormShow() {
 void TForm3::FillList() {
     dirList_->clear();
     std::vector<QString> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(ListedFolder(), error), end; !error && it != end;
-         it.increment(error)) {
-        if (it->is_directory(error)) {
-            names.push_back(QString::fromStdString(it->path().filename().string()));
+    for (const std::filesystem::path& folder : mainWindow_.Folders().SkinFolders()) {
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+             it.increment(error)) {
+            if (it->is_directory(error)) {
+                names.push_back(QString::fromStdString(it->path().filename().string()));
+            }
         }
     }
     std::ranges::sort(names, [](const QString& a, const QString& b) {
         return QString::localeAwareCompare(a, b) < 0;
     });
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     for (const QString& name : names) {
         auto* item = new QListWidgetItem('[' + name + ']', dirList_);
         item->setSizeHint(QSize(0, 16));
     }
     for (int row = 0; row < dirList_->count(); ++row) {
-        const std::filesystem::path folder =
-            ListedFolder() / NameOfEntry(dirList_->item(row)->text()).toStdString();
-        if (AsFolder(folder) == mainWindow_.State().SkinDir) {
+        if (FolderOfSkin(NameOfEntry(dirList_->item(row)->text())) == mainWindow_.State().SkinDir) {
             dirList_->setCurrentRow(row);
         }
     }
@@ -139,7 +146,7 @@ bool TForm3::ApplyEntry(const QString& entry) {
         mainWindow_.Dialogs().ReportError(this, QStringLiteral("Vyberte skin ze seznamu."));
         return false;
     }
-    const std::filesystem::path skinDir = AsFolder(ListedFolder() / name.toStdString());
+    const std::filesystem::path skinDir = FolderOfSkin(name);
     try {
         CheckSkinFolder(skinDir);
         mainWindow_.ApplySkin(skinDir, TForm1::Remember::Yes);

@@ -24,8 +24,9 @@ public:
     QPushButton& Zrusit() { return *zrusit_; }
     // Whether closing the dialog will let the game it holds run on.
     bool ResumeAfterSkin() const { return hold_ && hold_->Resumes(); }
-    // The folder the list shows, and the full path of the selected entry.
-    std::filesystem::path ListedFolder() const;
+    // The skin folder a list entry's name stands for: the player's own skin
+    // where one of that name is in both skin folders.
+    std::filesystem::path FolderOfSkin(const QString& name) const;
 
     // The menu's "Vybrat skin": shows the dialog, or brings it to the front.
     void SelSkinClick();

@@ -70,3 +70,9 @@ wait 2>/dev/null || true
 echo "program folder found through the launcher; window matches its desktop entry"
 
 "$here/smoke_test.sh" "$launcher"
+
+# Only root can install where a player cannot write; as another account the
+# unprivileged GoogleTest entries check the per-user table.
+if [ "$(id -u)" -eq 0 ]; then
+    "$here/check_player_records.sh" "$prefix"
+fi

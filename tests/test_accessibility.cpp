@@ -2,7 +2,9 @@
 #include "platform/surface.h"
 #include "support/game_fixture.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -106,6 +108,32 @@ TEST_F(AccessibilityTest, TheMenuAndTheSkinDialogAreNamed) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(entry.widget)->text(QAccessible::Name),
                   QString::fromUtf8(entry.name));
     }
+}
+
+// Every control a player can use in the dialogs tells assistive technology
+// its name; a control added without one fails here.
+TEST_F(AccessibilityTest, EveryDialogControlIsNamed) {
+    program->Form6().ShowForPlace(1, 100);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(
+                  program->Form6().findChild<QLineEdit*>(QStringLiteral("Edit1")))
+                  ->text(QAccessible::Name),
+              "Tvoje jméno");
+    int controls = 0;
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{&program->Form3(), &program->Form5(), &program->Form6()}) {
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || !control->isWidgetType() ||
+                qobject_cast<QAbstractScrollArea*>(control->parentWidget()) != nullptr) {
+                continue;
+            }
+            ++controls;
+            EXPECT_FALSE(
+                QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
+                << dialog->windowTitle().toStdString() << ": " << control->metaObject()->className()
+                << " " << control->objectName().toStdString();
+        }
+    }
+    EXPECT_GE(controls, 6) << "three buttons, the list, Zrušit and the name field";
 }
 
 TEST(SurfaceAccessibility, AButtonsInterfaceGoesWithTheButtonAndHiddenOnesAreLeftOut) {

@@ -169,7 +169,7 @@ TEST(FailingWrites, AWriteFailingAtAnyByteLeavesTheOldFileWholeAndNoTemporaryFil
         {"saving a game", "hra.pds", SavedGame(),
          [&](const auto& file) { SaveGameFile(file, game.State()); }},
         {"entering a high score", "Top10.sco", ShippedTable(),
-         [](const auto& file) { EnterTopName(file.parent_path(), QStringLiteral("Eva"), 5000); }},
+         [](const auto& file) { EnterTopName(file, QStringLiteral("Eva"), 5000); }},
     };
     for (const auto& write : writes) {
         for (const rlim_t limit :

@@ -38,8 +38,10 @@ struct ProgramFolder {
         WriteTopTable(file, table);
     }
     Bytes Read() const { return ReadBytes(file); }
+    PlayerFolders Folders() const { return {folder.Path(), userData.Path()}; }
 
     TempFolder folder;
+    TempFolder userData;
     std::filesystem::path file = folder.Path() / "Top10.sco";
 };
 
@@ -58,7 +60,7 @@ QColor TextColour(const QLabel& label) {
 TEST(TopTableDialog, ShowsEachPlaceInItsLabelsWithPlaceOneInRed) {
     ProgramFolder program;
     ScriptedDialogs dialogs;
-    TForm5 form(program.folder.Path(), dialogs);
+    TForm5 form(program.Folders(), dialogs);
     form.show();
 
     EXPECT_EQ(form.windowTitle(), "Ti nejlepší");
@@ -88,7 +90,7 @@ TEST(TopTableDialog, NamesAreShownAsTypedNeverAsMarkup) {
                             QStringLiteral("<i>x")};
     ProgramFolder program(names);
     ScriptedDialogs dialogs;
-    TForm5 form(program.folder.Path(), dialogs);
+    TForm5 form(program.Folders(), dialogs);
     form.show();
     for (int place = 1; place <= names.size(); ++place) {
         SCOPED_TRACE(place);
@@ -102,7 +104,7 @@ TEST(TopTableDialog, NamesAreShownAsTypedNeverAsMarkup) {
 TEST(TopTableDialog, UnreadableFileIsReportedAndTheLabelsStay) {
     ProgramFolder program;
     ScriptedDialogs dialogs;
-    TForm5 form(program.folder.Path(), dialogs);
+    TForm5 form(program.Folders(), dialogs);
     form.show();
     form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     EXPECT_FALSE(form.isVisible());
@@ -118,7 +120,7 @@ TEST(TopTableDialog, UnreadableFileIsReportedAndTheLabelsStay) {
 TEST(NameEntryDialog, ShowsTheRankAndOkEntersTheTypedName) {
     ProgramFolder program;
     ScriptedDialogs dialogs;
-    TForm6 form(program.folder.Path(), dialogs);
+    TForm6 form(program.Folders(), dialogs);
     auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     form.ShowForPlace(4, 750);
     EXPECT_TRUE(form.isVisible());
@@ -149,7 +151,7 @@ TEST(NameEntryDialog, ShowsTheRankAndOkEntersTheTypedName) {
 TEST(NameEntryDialog, CloseBoxEntersNothing) {
     ProgramFolder program;
     ScriptedDialogs dialogs;
-    TForm6 form(program.folder.Path(), dialogs);
+    TForm6 form(program.Folders(), dialogs);
     const Bytes before = program.Read();
     form.ShowForPlace(1, 5000);
     form.close();
@@ -182,7 +184,7 @@ protected:
     ProgramFolder program;
     const Bytes table = program.Read();
     ScriptedDialogs dialogs;
-    TForm6 form{program.folder.Path(), dialogs};
+    TForm6 form{program.Folders(), dialogs};
 };
 
 TEST_F(NameKeptTillWritten, AMissingTableIsNeverCreated) {

@@ -130,9 +130,9 @@ TEST(RecordFiles, FailuresNameTheFileAndGiveTheReasonInCzech) {
         const char* reason;
     } cases[] = {
         {"save into a missing folder", [&] { WriteFileAtomically(missingFolder, Bytes(1, 0)); },
-         missingFolder, "soubor nebo složka neexistuje"},
+         missingFolder, "soubor neexistuje"},
         {"read a missing file", [&] { ReadFileStart(missingFolder, 1); }, missingFolder,
-         "soubor nebo složka neexistuje"},
+         "soubor neexistuje"},
         {"read a folder", [&] { ReadFileStart(directory, 1); }, directory,
          "je to složka, ne soubor"},
         {"read a pipe without waiting on it", [&] { ReadFileStart(pipe, 1); }, pipe,

@@ -174,7 +174,8 @@ TEST_F(SkinTest, BracketsInTheProgramFolderAndUpperCaseFileNamesStillWork) {
                                [](unsigned char c) { return std::toupper(c); });
         std::filesystem::rename(entry.path(), shouting / upper);
     }
-    program = std::make_unique<Program>(ShellServices{bracketed, random, player, dialogs, clock});
+    program = std::make_unique<Program>(
+        ShellServices{bracketed, folder->UserDataPath(), random, player, dialogs, clock});
     Choose(QStringLiteral("Vybrat skin"));
     Select(QStringLiteral("[Shouting]"));
     Dialog().OK().click();

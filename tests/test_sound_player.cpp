@@ -90,7 +90,7 @@ TEST_F(SoundPlayerTest, EmptyOrOversizedSoundsAreRefusedBeforeDecoding) {
         std::string bytes;
         const char* reason;
     } cases[] = {
-        {"no WAV at all", "this is no sound", "není to přehratelný zvuk WAV"},
+        {"no WAV at all", "this is no sound", "není platný zvuk WAV"},
         {"IMA ADPCM header, declared data, no bytes", Wave(0x11, 4, 256, 0), "žádné vzorky"},
         {"PCM with an empty data chunk", Wave(1, 16, 0, 0), "žádné vzorky"},
         {"data chunk declaring 4 GB", Wave(1, 16, 0xFFFFFF00u, 100), "udává 4294967040 bajtů"},

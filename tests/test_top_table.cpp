@@ -102,13 +102,13 @@ TEST(TopTable, EnteringANameMovesTheRestDownAndKeepsEveryOtherByte) {
         SCOPED_TRACE(c.score);
         const ProgramFolder program(TableBytes(Standard));
         const Bytes before = program.Read();
-        EXPECT_EQ(EnterTopName(program.folder.Path(), c.name, c.score), c.rank);
+        EXPECT_EQ(EnterTopName(program.file, c.name, c.score), c.rank);
         const Bytes name(c.name, c.name + std::strlen(c.name));
         EXPECT_EQ(program.Read(), c.rank == 0 ? before : Inserted(before, c.rank, name, c.score));
     }
 
     const ProgramFolder program(TableBytes(Standard));
-    EnterTopName(program.folder.Path(), "Nova", 600);
+    EnterTopName(program.file, "Nova", 600);
     const TopTable table = ReadTopTable(program.file);
     EXPECT_EQ(TopEntryName(table[0]), "Nova");
     EXPECT_EQ(TopEntryName(table[1]), "Jana");
@@ -125,7 +125,7 @@ TEST(TopTable, BytesAfterTheTenRecordsAreNeverLost) {
         }
         const ProgramFolder program(bytes);
         ASSERT_EQ(ReadTopTableForUpdate(program.file)[0].Score, 500);
-        EXPECT_EQ(EnterTopName(program.folder.Path(), "Nova", 600), 1);
+        EXPECT_EQ(EnterTopName(program.file, "Nova", 600), 1);
         const Bytes name{'N', 'o', 'v', 'a'};
         Bytes expected = Inserted(TableBytes(Standard), 1, name, 600);
         expected.insert(expected.end(), bytes.begin() + 10 * Record, bytes.end());
@@ -138,7 +138,7 @@ TEST(TopTable, AFileFarLargerThanATableIsRefusedBeforeANameIsAsked) {
     bytes.resize(LargestTopTableFile + 1, 0x55);
     const ProgramFolder program(bytes);
     EXPECT_THROW(ReadTopTableForUpdate(program.file), PlatformError);
-    EXPECT_THROW(EnterTopName(program.folder.Path(), "Nova", 600), PlatformError);
+    EXPECT_THROW(EnterTopName(program.file, "Nova", 600), PlatformError);
     EXPECT_EQ(program.Read(), bytes);
 }
 
@@ -166,7 +166,7 @@ TEST(TopTable, NamesAreKeptInWindows1250) {
         SCOPED_TRACE(c.typed.toStdString());
         EXPECT_EQ(EncodeTopName(c.typed), c.stored);
         const ProgramFolder program(TableBytes(Standard));
-        EnterTopName(program.folder.Path(), c.typed, 1000);
+        EnterTopName(program.file, c.typed, 1000);
         EXPECT_EQ(TopEntryName(ReadTopTable(program.file)[0]), c.shown);
     }
 }
@@ -191,7 +191,7 @@ TEST(TopTable, MissingShortOrDamagedFileIsRefusedByName) {
         const ProgramFolder program(bytes);
         for (const auto& operation : std::initializer_list<std::function<void()>>{
                  [&] { ReadTopTable(program.file); },
-                 [&] { EnterTopName(program.folder.Path(), "Nova", 600); }}) {
+                 [&] { EnterTopName(program.file, "Nova", 600); }}) {
             try {
                 operation();
                 ADD_FAILURE() << "accepted";
@@ -205,7 +205,7 @@ TEST(TopTable, MissingShortOrDamagedFileIsRefusedByName) {
     }
 
     TempFolder empty;
-    EXPECT_THROW(EnterTopName(empty.Path(), "Nova", 600), PlatformError);
+    EXPECT_THROW(EnterTopName(TopTablePath(empty.Path()), "Nova", 600), PlatformError);
     EXPECT_FALSE(std::filesystem::exists(empty.Path() / "Top10.sco")) << "never created";
 }
 
@@ -217,7 +217,7 @@ TEST(TopTable, TheScoreGoesWhereItRanksWhenTheNameIsEntered) {
     std::vector<Entry> better = Standard;
     better[9].score = 25;
     program.Write(TableBytes(better));
-    EXPECT_EQ(EnterTopName(program.folder.Path(), "Pozde", 25), 0);
+    EXPECT_EQ(EnterTopName(program.file, "Pozde", 25), 0);
     EXPECT_EQ(program.Read(), TableBytes(better));
 
     std::vector<Entry> worse = Standard;
@@ -225,7 +225,7 @@ TEST(TopTable, TheScoreGoesWhereItRanksWhenTheNameIsEntered) {
         worse[place].score = 10;
     }
     program.Write(TableBytes(worse));
-    EXPECT_EQ(EnterTopName(program.folder.Path(), "Pozde", 25), 3);
+    EXPECT_EQ(EnterTopName(program.file, "Pozde", 25), 3);
     EXPECT_EQ(TopEntryName(ReadTopTable(program.file)[2]), "Pozde");
     EXPECT_EQ(ReadTopTable(program.file)[2].Score, 25);
 }

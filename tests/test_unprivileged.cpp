@@ -66,9 +66,9 @@ TEST_F(Unprivileged, ReadOnlyFilesAndFoldersRefuseTheSaveAndKeepTheOldContent) {
         {"saved game in a read-only folder", 0644, 0555,
          [](const auto& file) { WriteFileAtomically(file, Bytes(236, 2)); }},
         {"read-only high-score table", 0444, 0755,
-         [](const auto& file) { EnterTopName(file.parent_path(), QStringLiteral("Eva"), 999); }},
+         [](const auto& file) { EnterTopName(file, QStringLiteral("Eva"), 999); }},
         {"high-score table in a read-only folder", 0644, 0555,
-         [](const auto& file) { EnterTopName(file.parent_path(), QStringLiteral("Eva"), 999); }},
+         [](const auto& file) { EnterTopName(file, QStringLiteral("Eva"), 999); }},
     };
     Bytes table(TopTableSize, 0);
     for (int place = 0; place < TopPlaces; ++place) {
@@ -87,7 +87,7 @@ TEST_F(Unprivileged, ReadOnlyFilesAndFoldersRefuseTheSaveAndKeepTheOldContent) {
             ADD_FAILURE() << "written";
         } catch (const PlatformError& error) {
             EXPECT_EQ(error.File(), file);
-            EXPECT_NE(std::string(error.what()).find("přístup odepřen"), std::string::npos)
+            EXPECT_NE(std::string(error.what()).find("chybí oprávnění"), std::string::npos)
                 << error.what();
         }
         EXPECT_EQ(ReadBytes(file), table);
@@ -105,7 +105,7 @@ TEST_F(Unprivileged, AnUnreadableFileIsReportedInCzech) {
         ADD_FAILURE() << "read";
     } catch (const PlatformError& error) {
         EXPECT_EQ(error.File(), file);
-        EXPECT_NE(std::string(error.what()).find("přístup odepřen"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("chybí oprávnění"), std::string::npos)
             << error.what();
     }
 }
@@ -132,7 +132,7 @@ TEST_F(UnprivilegedGame, ASaveIntoAReadOnlyFolderIsReportedAndTheGameGoesOn) {
 
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors.front().contains(QStringLiteral("hra.pds")));
-    EXPECT_TRUE(dialogs.errors.front().contains(QStringLiteral("přístup odepřen")))
+    EXPECT_TRUE(dialogs.errors.front().contains(QStringLiteral("chybí oprávnění")))
         << dialogs.errors.front().toStdString();
     EXPECT_TRUE(Entries(savesFolder).empty());
     EXPECT_TRUE(Timer().Enabled()) << "the game goes on";

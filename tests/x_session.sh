@@ -1,13 +1,17 @@
 # Sourced by the tests that run the real program: a private X server and a
 # fresh settings folder, both gone when the test ends.
-display=:$((90 + RANDOM % 100))
 workdir=$(mktemp -d)
 game=
 trap 'kill "$game" "$xserver" 2>/dev/null || true; rm -rf "$workdir"' EXIT
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# The X server picks a free display itself and writes its number to the file:
+# a display number made up here could be another test's server.
+# A test may ask for a larger screen by setting x_screen before it sources this.
+Xvfb -displayfd 3 -screen 0 "${x_screen:-1024x768x24}" -nolisten tcp \
+    3>"$workdir/display" >/dev/null 2>&1 &
 xserver=$!
-export DISPLAY=$display
+for _ in $(seq 50); do [ -s "$workdir/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$workdir/display")
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 export XDG_CONFIG_HOME=$workdir/config

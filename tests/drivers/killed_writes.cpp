@@ -96,7 +96,7 @@ int Run(const std::filesystem::path& folder, const std::filesystem::path& log, l
         Log(logFile, 'b', version);
         game.State().Scores.Score = std::int32_t(5 * version);
         SaveGameFile(folder / "hra.pds", game.State());
-        EnterTopName(folder, Name(version), FirstTableScore + std::int32_t(version));
+        EnterTopName(folder / "Top10.sco", Name(version), FirstTableScore + std::int32_t(version));
         Log(logFile, 'e', version);
     }
     return 0;

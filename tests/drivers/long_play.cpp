@@ -82,7 +82,7 @@ public:
     // Plays one game to its end; answers the first broken rule, if any.
     std::optional<std::string> Play() {
         program = std::make_unique<Program>(
-            ShellServices{folder->Path(), pieces_, player, dialogs, clock});
+            ShellServices{folder->Path(), folder->UserDataPath(), pieces_, player, dialogs, clock});
         savedFile_ = QString::fromStdString((folder->Path() / "hra.pds").string());
         try {
             StartNewGame();

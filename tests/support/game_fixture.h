@@ -27,6 +27,8 @@ class ProgramFolder {
 public:
     ProgramFolder();
     std::filesystem::path Path() const { return folder_.Path(); }
+    // The player's data folder, for a program folder the player cannot write.
+    std::filesystem::path UserDataPath() const { return userData_.Path(); }
     std::filesystem::path DefaultSkin() const { return Path() / "skins" / "SpacePadanka 2001"; }
     void WriteTopTable(const std::array<std::int32_t, 10>& scores) const;
     static QString StoredSkin();
@@ -35,6 +37,7 @@ public:
 private:
     TempFolder folder_;
     TempFolder settings_;
+    TempFolder userData_;
 };
 
 // The real windows, with only the random source, the sound device, the dialogs

@@ -1,0 +1,92 @@
+#include "platform/error.h"
+#include "platform/file_names.h"
+#include "records/top_table.h"
+#include "records/top_table_location.h"
+#include "support/byte_files.h"
+#include "support/temp_folder.h"
+#include "support/unprivileged.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace padanka::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A shipped table of ten valid records followed by bytes of the player's own.
+Bytes ShippedBytes() {
+    Bytes bytes(TopTableSize + 3, 0);
+    for (int place = 1; place <= TopPlaces; ++place) {
+        bytes[std::size_t(place - 1) * TopEntrySize] = std::uint8_t(place);
+    }
+    bytes[TopTableSize] = 0xAB;
+    return bytes;
+}
+
+class TopTableLocationTest : public ::testing::Test {
+protected:
+    void SetUp() override { WriteBytes(shipped, ShippedBytes()); }
+    void TearDown() override { fs::permissions(program.Path(), fs::perms::owner_all); }
+    void MakeProgramFolderReadOnly() {
+        fs::permissions(program.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    }
+
+    TempFolder program;
+    TempFolder home;
+    fs::path shipped = program.Path() / "Top10.sco";
+    fs::path userData = home.Path() / "data" / "Padanka 2000";
+    PlayerFolders folders{program.Path(), userData};
+};
+
+TEST_F(TopTableLocationTest, AWritableProgramFolderKeepsItsOwnTable) {
+    EXPECT_EQ(TopTableFile(folders), AsFolder(program.Path()) / "Top10.sco");
+    EXPECT_FALSE(fs::exists(userData));
+}
+
+TEST_F(TopTableLocationTest, TheFirstUseCopiesTheWholeShippedTableAsUnprivilegedUser) {
+    PADANKA_SKIP_WHEN_ROOT();
+    MakeProgramFolderReadOnly();
+    const fs::path own = TopTableFile(folders);
+    EXPECT_EQ(own, AsFolder(userData) / "Top10.sco");
+    EXPECT_EQ(ReadBytes(own), ShippedBytes()) << "bytes after the records come along";
+    EXPECT_EQ(ReadBytes(shipped), ShippedBytes());
+}
+
+TEST_F(TopTableLocationTest, ThePlayersTableIsNeverReplacedByTheShippedOneAsUnprivilegedUser) {
+    PADANKA_SKIP_WHEN_ROOT();
+    MakeProgramFolderReadOnly();
+    const fs::path own = TopTableFile(folders);
+    EXPECT_EQ(EnterTopName(own, QStringLiteral("Věra"), 50), 1);
+    EXPECT_EQ(TopTableFile(folders), own);
+    EXPECT_EQ(TopEntryName(ReadTopTable(own)[0]), "Věra");
+}
+
+TEST_F(TopTableLocationTest,
+       AMissingOrDamagedShippedTableIsReportedAndNotCopiedAsUnprivilegedUser) {
+    PADANKA_SKIP_WHEN_ROOT();
+    Bytes wrongRank = ShippedBytes();
+    wrongRank[TopEntrySize] = 7;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"missing", [&] { fs::remove(shipped); }},
+        {"short", [&] { WriteBytes(shipped, Bytes(TopTableSize - 1, 1)); }},
+        {"wrong rank", [&] { WriteBytes(shipped, wrongRank); }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        fs::permissions(program.Path(), fs::perms::owner_all);
+        spoil();
+        MakeProgramFolderReadOnly();
+        try {
+            TopTableFile(folders);
+            ADD_FAILURE() << "no table to copy";
+        } catch (const PlatformError& error) {
+            EXPECT_NE(std::string(error.what()).find(shipped.string()), std::string::npos)
+                << error.what();
+        }
+        EXPECT_FALSE(fs::exists(userData / "Top10.sco"));
+    }
+}
+
+} // namespace
+} // namespace padanka::test

@@ -1,0 +1,77 @@
+// Takes and compares pictures of the game's window for the HiDPI check.
+//   window_picture grab WINDOW-ID FILE.png    the window as the X server shows it
+//   window_picture compare ONE.png TWO.png    TWO against ONE at twice its size,
+//                                             each pixel a 2 x 2 block
+// compare prints the number of pixels that differ and exits 1 when any does.
+// The main window's text is left out: fonts are drawn anew at every scale,
+// sharper at 2 than the doubled pixels of 1.
+#include "layout/window_layout.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QScreen>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+int Grab(const QString& window, const QString& file) {
+    bool ok = false;
+    const WId id = window.toULongLong(&ok, 0);
+    const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(id);
+    if (!ok || picture.isNull() || !picture.save(file)) {
+        std::fprintf(stderr, "cannot take window %s into %s\n", qPrintable(window),
+                     qPrintable(file));
+        return 2;
+    }
+    std::printf("%s: %d x %d\n", qPrintable(file), picture.width(), picture.height());
+    return 0;
+}
+
+int Compare(const QString& oneFile, const QString& twoFile) {
+    const QImage one = QImage(oneFile).convertToFormat(QImage::Format_RGB32);
+    const QImage two = QImage(twoFile).convertToFormat(QImage::Format_RGB32);
+    if (one.isNull() || two.isNull() || two.size() != one.size() * 2) {
+        std::printf("sizes %d x %d and %d x %d are not 1 : 2\n", one.width(), one.height(),
+                    two.width(), two.height());
+        return 1;
+    }
+    const QImage doubled = one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QRect text[] = {padanka::layout::PauseLabel, padanka::layout::GameOverLabel};
+    long differing = 0;
+    QRect where;
+    for (int y = 0; y < two.height(); ++y) {
+        for (int x = 0; x < two.width(); ++x) {
+            const bool isText = std::ranges::any_of(
+                text, [&](const QRect& label) { return label.contains(x / 2, y / 2); });
+            if (!isText && doubled.pixel(x, y) != two.pixel(x, y)) {
+                ++differing;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    std::printf("%ld of %lld pixels differ", differing, qint64(two.width()) * two.height());
+    if (differing != 0) {
+        std::printf(", within %d x %d at %d,%d", where.width(), where.height(), where.x(),
+                    where.y());
+    }
+    std::printf("\n");
+    return differing == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() == 4 && arguments[1] == "grab") {
+        return Grab(arguments[2], arguments[3]);
+    }
+    if (arguments.size() == 4 && arguments[1] == "compare") {
+        return Compare(arguments[2], arguments[3]);
+    }
+    std::fprintf(stderr, "usage: window_picture grab WINDOW-ID FILE | compare ONE TWO\n");
+    return 2;
+}
