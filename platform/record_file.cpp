@@ -106,6 +106,8 @@ void TakeOwnerAndMode(int descriptor, const struct stat& replaced) {
     [[maybe_unused]] const int mode = ::fchmod(descriptor, replaced.st_mode & 07777);
 }
 
+// So the rename outlasts a power cut; where a folder cannot be synced, the
+// save has happened all the same.
 void SyncFolder(const std::filesystem::path& target) {
     const std::filesystem::path folder =
         target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();

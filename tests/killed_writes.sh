@@ -13,8 +13,8 @@ mkdir "$work/folder"
 # The shipped table and a first saved game, written to their end before any kill.
 "$driver" run "$work/folder" "$work/log" 1
 torn=0
-leftover_after_kill=0
-writes_before=0
+interrupted_game=0
+interrupted_table=0
 for ((i = 1; i <= kills; i++)); do
     "$driver" run "$work/folder" "$work/log" &
     pid=$!
@@ -26,15 +26,15 @@ for ((i = 1; i <= kills; i++)); do
         echo "kill $i: $result"
         torn=$((torn + 1))
     fi
-    case $result in
-    *" 0 temporary") ;;
-    *) leftover_after_kill=$((leftover_after_kill + 1)) ;;
-    esac
+    # A hidden temporary file left behind: the kill fell inside that file's save.
+    case $result in *"hra.pds 1"*) interrupted_game=$((interrupted_game + 1)) ;; esac
+    case $result in *"Top10.sco 1"*) interrupted_table=$((interrupted_table + 1)) ;; esac
 done
 writes=$(awk '$1 == "e" && $2 > last { last = $2 } END { print last + 0 }' "$work/log")
 # One more save that runs to its end clears what the kills left.
 "$driver" run "$work/folder" "$work/log" 1
 final=$("$driver" check "$work/folder" "$work/log" "$work/scratch.sco") || torn=$((torn + 1))
-echo "kills $kills, versions written $writes, broken files $torn," \
-    "kills that left a hidden temporary file $leftover_after_kill, after the next save: $final"
+echo "kills $kills, versions written $writes, broken files $torn;" \
+    "kills inside a save of hra.pds $interrupted_game, of Top10.sco $interrupted_table;" \
+    "after the next save: $final"
 [ "$torn" -eq 0 ]

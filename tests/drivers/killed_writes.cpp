@@ -11,12 +11,14 @@
 #include "support/plain_game.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -115,9 +117,10 @@ std::pair<long, long> Versions(const std::filesystem::path& log) {
     return {begun, ended};
 }
 
-// Prints what is wrong, or nothing; the count of temporary files left goes to leftovers.
+// Answers what is wrong, or nothing; the temporary files left beside each file
+// are counted in leftovers.
 std::string Check(const std::filesystem::path& folder, const std::filesystem::path& log,
-                  const std::filesystem::path& scratch, int& leftovers) {
+                  const std::filesystem::path& scratch, std::map<std::string, int>& leftovers) {
     const auto [begun, ended] = Versions(log);
     std::ostringstream fault;
     const struct {
@@ -141,20 +144,24 @@ std::string Check(const std::filesystem::path& folder, const std::filesystem::pa
                   << bytes.size() << " bytes); ";
         }
     }
-    leftovers = 0;
+    leftovers = {{"hra.pds", 0}, {"Top10.sco", 0}};
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name == "hra.pds" || name == "Top10.sco") {
+        if (leftovers.contains(name)) {
             continue;
         }
-        if (!IsSaveTemporaryOf(name, "hra.pds") && !IsSaveTemporaryOf(name, "Top10.sco")) {
+        const auto owner = std::ranges::find_if(
+            leftovers, [&](const auto& file) { return IsSaveTemporaryOf(name, file.first); });
+        if (owner == leftovers.end()) {
             fault << "unexpected file " << name << "; ";
             continue;
         }
-        ++leftovers;
+        ++owner->second;
     }
-    if (leftovers > 2) {
-        fault << leftovers << " temporary files piled up; ";
+    for (const auto& [file, count] : leftovers) {
+        if (count > 1) {
+            fault << count << " temporary files of " << file << " piled up; ";
+        }
     }
     return fault.str();
 }
@@ -169,9 +176,11 @@ int main(int argc, char** argv) {
         return Run(argv[2], argv[3], argc == 5 ? std::atol(argv[4]) : 0);
     }
     if (argc == 5 && std::string(argv[1]) == "check") {
-        int leftovers = 0;
+        std::map<std::string, int> leftovers;
         const std::string fault = Check(argv[2], argv[3], argv[4], leftovers);
-        std::printf("%s%d temporary\n", fault.empty() ? "whole " : fault.c_str(), leftovers);
+        std::printf("%stemporary hra.pds %d Top10.sco %d\n",
+                    fault.empty() ? "whole, " : fault.c_str(), leftovers["hra.pds"],
+                    leftovers["Top10.sco"]);
         return fault.empty() ? 0 : 1;
     }
     std::fprintf(stderr, "usage: %s run FOLDER LOG [VERSIONS] | check FOLDER LOG SCRATCH_FILE\n",
