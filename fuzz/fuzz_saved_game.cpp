@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::Broken("a file shorter than a record was accepted");
     }
 
-    testing::PlainGame plain;
+    test::PlainGame plain;
     ApplySavedGame(game, plain.State());
     if (CaptureSavedGame(plain.State()) != game) {
         fuzzing::Broken("the applied game differs from its record");

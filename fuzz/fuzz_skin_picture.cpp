@@ -3,6 +3,7 @@
 // one of the fourteen pictures; which one follows from the input's size.
 #include "scratch_folder.h"
 
+#include "layout/program_folder.h"
 #include "platform/bitmap.h"
 #include "platform/error.h"
 #include "shell/skin_files.h"
@@ -39,14 +40,15 @@ const Bytes& GoodPicture() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::filesystem::create_directories(SkinFolder());
-    for (std::string_view name : SkinFileNames) {
+    for (std::string_view name : files::SkinPictures) {
         fuzzing::WriteInput(SkinFolder() / name, GoodPicture());
     }
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::filesystem::path file = SkinFolder() / SkinFileNames[size % SkinFileNames.size()];
+    const std::filesystem::path file =
+        SkinFolder() / files::SkinPictures[size % files::SkinPictures.size()];
     fuzzing::WriteInput(file, std::span(data, size));
 
     bool loaded = false;
