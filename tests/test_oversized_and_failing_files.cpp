@@ -4,6 +4,7 @@
 #include "platform/sdl_sound_player.h"
 #include "records/saved_game.h"
 #include "records/top_table.h"
+#include "support/byte_files.h"
 #include "support/plain_game.h"
 #include "support/temp_folder.h"
 
@@ -21,24 +22,6 @@ namespace padanka::test {
 namespace {
 
 constexpr std::uintmax_t TwoGiB = std::uintmax_t(2) << 30;
-
-void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-Bytes ReadBytes(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(input), {});
-}
-
-std::set<std::string> Entries(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 Bytes ShippedTable() {
     Bytes bytes(TopTableSize, 0);

@@ -2,6 +2,7 @@
 #include "platform/file_names.h"
 #include "platform/record_file.h"
 #include "platform/save_temporary.h"
+#include "support/byte_files.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -14,24 +15,6 @@
 
 namespace padanka::test {
 namespace {
-
-void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-Bytes ReadBytes(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(input), {});
-}
-
-std::set<std::string> Entries(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 struct stat StatusOf(const std::filesystem::path& file) {
     struct stat status {};

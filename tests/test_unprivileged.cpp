@@ -4,6 +4,7 @@
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "records/top_table.h"
+#include "support/byte_files.h"
 #include "support/game_fixture.h"
 #include "support/temp_folder.h"
 
@@ -16,24 +17,6 @@
 
 namespace padanka::test {
 namespace {
-
-void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-Bytes ReadBytes(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(input), {});
-}
-
-std::set<std::string> Entries(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 // Gives the folder its write permission back when the test ends, so it can be removed.
 class WritableAgain {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 
 namespace padanka::test {
 
@@ -18,6 +20,15 @@ inline void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
 inline Bytes ReadBytes(const std::filesystem::path& file) {
     std::ifstream input(file, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(input), {});
+}
+
+// The names of a folder's entries, to see that nothing was left beside a file.
+inline std::set<std::string> Entries(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
 }
 
 } // namespace padanka::test
