@@ -1,11 +1,14 @@
 #include "platform/file_names.h"
 #include "support/board_fixture.h"
 #include "support/game_fixture.h"
+#include "support/temp_folder.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 
 namespace padanka::test {
 namespace {
@@ -88,6 +91,36 @@ TEST_F(SkinTest, ChangingSkinMidGameKeepsTheGameAndIsRemembered) {
     program.reset();
     StartProgram();
     EXPECT_EQ(CubeRed(View().BoardCell(0)), 77) << "the next start uses the chosen skin";
+}
+
+TEST_F(SkinTest, ASettingsStoreThatCannotBeWrittenMidGameIsReportedAndTheGameGoesOn) {
+    StartProgram();
+    NewGame({SquareDraw, 0, LineDraw, 1});
+    State().Scores.AddPoints(1234);
+    const QString stored = ProgramFolder::StoredSkin();
+    const QString settingsFile =
+        QSettings(QStringLiteral("Vorlak"), QStringLiteral("P2000")).fileName();
+    TempFolder blocked;
+    const auto notAFolder = blocked.Path() / "file";
+    QFile(QString::fromStdString(notAFolder.string())).open(QIODevice::WriteOnly);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(notAFolder.string()));
+
+    Choose(QStringLiteral("Vybrat skin"));
+    Select(QStringLiteral("[Other]"));
+    Dialog().OK().click();
+
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().contains("Nelze uložit nastavení"))
+        << dialogs.errors.front().toStdString();
+    EXPECT_FALSE(Dialog().isVisible());
+    EXPECT_TRUE(Timer().Enabled()) << "the game goes on";
+    EXPECT_EQ(State().Scores.Score, 1234);
+    EXPECT_EQ(CubeRed(View().BoardCell(0)), 77) << "the chosen skin is shown all the same";
+    EXPECT_EQ(
+        QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("Skin")).toString(),
+        stored)
+        << "the stored setting is as it was";
 }
 
 TEST_F(SkinTest, ClosingTheDialogResumesOnlyAGameThatRan) {
