@@ -6,6 +6,7 @@
 #include "records/top_table.h"
 #include "support/byte_files.h"
 #include "support/plain_game.h"
+#include "support/record_bytes.h"
 #include "support/temp_folder.h"
 
 #include <cerrno>
@@ -81,23 +82,6 @@ int __wrap_rename(const char* from, const char* to) {
 namespace padanka::test {
 namespace {
 
-Bytes OldTable() {
-    Bytes bytes(TopTableSize, 0);
-    for (int place = 0; place < TopPlaces; ++place) {
-        bytes[std::size_t(place) * TopEntrySize] = std::uint8_t(place + 1);
-        bytes[std::size_t(place) * TopEntrySize + 24] = std::uint8_t(100 - place);
-    }
-    return bytes;
-}
-
-Bytes OldSave() {
-    PlainGame game;
-    game.State().Scores.Score = 40;
-    game.State().Piece = TPiece{.Row = 2, .Column = 5, .Orientation = 1, .Kind = 3};
-    const SavedGameBytes bytes = EncodeSavedGame(CaptureSavedGame(game.State()));
-    return Bytes(bytes.begin(), bytes.end());
-}
-
 struct Write {
     const char* name;
     const char* file;
@@ -107,9 +91,10 @@ struct Write {
 
 std::vector<Write> Writes(PlainGame& game) {
     return {
-        {"saving a game", "hra.pds", OldSave(),
+        {"saving a game", "hra.pds",
+         SavedGameBytesOf(40, TPiece{.Row = 2, .Column = 5, .Orientation = 1, .Kind = 3}),
          [&game](const auto& file) { SaveGameFile(file, game.State()); }},
-        {"entering a high score", "Top10.sco", OldTable(),
+        {"entering a high score", "Top10.sco", OrderedTableBytes(),
          [](const auto& file) { EnterTopName(file, QStringLiteral("Eva"), 5000); }},
     };
 }

@@ -6,6 +6,7 @@
 #include "records/top_table.h"
 #include "support/byte_files.h"
 #include "support/plain_game.h"
+#include "support/record_bytes.h"
 #include "support/temp_folder.h"
 
 #include <QImage>
@@ -22,24 +23,6 @@ namespace padanka::test {
 namespace {
 
 constexpr std::uintmax_t TwoGiB = std::uintmax_t(2) << 30;
-
-Bytes ShippedTable() {
-    Bytes bytes(TopTableSize, 0);
-    for (int place = 0; place < TopPlaces; ++place) {
-        bytes[std::size_t(place) * TopEntrySize] = std::uint8_t(place + 1);
-        bytes[std::size_t(place) * TopEntrySize + 24] = std::uint8_t(100 - place);
-    }
-    return bytes;
-}
-
-Bytes SavedGame() {
-    PlainGame game;
-    game.State().Scores.Score = 1234;
-    game.State().Piece = TPiece{.Row = 3, .Column = 4, .Orientation = 1, .Kind = 7};
-    game.State().Piece.Draw(game.State().Board);
-    const SavedGameBytes bytes = EncodeSavedGame(CaptureSavedGame(game.State()));
-    return Bytes(bytes.begin(), bytes.end());
-}
 
 Bytes SmallPicture() {
     const std::filesystem::path scratch = TempFolder().Path().string() + ".bmp";
@@ -98,12 +81,14 @@ TEST(OversizedFiles, A2GiBFileIsReadOnlyAsFarAsItsFormatReachesOrRefused) {
     TempFolder folder;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    const Bytes game = SavedGame();
+    const Bytes game =
+        SavedGameBytesOf(1234, TPiece{.Row = 3, .Column = 4, .Orientation = 1, .Kind = 7});
     const SavedGameBytes read =
         EncodeSavedGame(ReadSavedGameFile(HugeFile(folder.Path(), "hra.pds", game)));
     EXPECT_EQ(Bytes(read.begin(), read.end()), game);
 
-    EXPECT_EQ(ReadTopTable(HugeFile(folder.Path(), "Top10.sco", ShippedTable()))[0].Score, 100);
+    EXPECT_EQ(ReadTopTable(HugeFile(folder.Path(), "Top10.sco", OrderedTableBytes()))[0].Score,
+              100);
 
     EXPECT_EQ(LoadBitmap(HugeFile(folder.Path(), "Cube.bmp", SmallPicture())).size(), QSize(4, 2));
 
@@ -149,9 +134,10 @@ TEST(FailingWrites, AWriteFailingAtAnyByteLeavesTheOldFileWholeAndNoTemporaryFil
         Bytes old;
         std::function<void(const std::filesystem::path&)> write;
     } writes[] = {
-        {"saving a game", "hra.pds", SavedGame(),
+        {"saving a game", "hra.pds",
+         SavedGameBytesOf(1234, TPiece{.Row = 3, .Column = 4, .Orientation = 1, .Kind = 7}),
          [&](const auto& file) { SaveGameFile(file, game.State()); }},
-        {"entering a high score", "Top10.sco", ShippedTable(),
+        {"entering a high score", "Top10.sco", OrderedTableBytes(),
          [](const auto& file) { EnterTopName(file, QStringLiteral("Eva"), 5000); }},
     };
     for (const auto& write : writes) {
