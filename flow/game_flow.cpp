@@ -56,6 +56,7 @@ void GameFlow::Land() {
 void GameFlow::GameOver() {
     sounds_.Play(files::GameOverSound);
     timer_.SetEnabled(false);
+    timer_.ForgetHolds();
     controls_.GameOver.SetCaption(GameOverCaption);
     // A game started from the pause is still marked paused; left so, F3 would
     // restart the finished game and run its game over, and its high-score entry, again.
@@ -126,6 +127,7 @@ void GameFlow::NovaClick() {
     controls_.GameOver.SetCaption(QString());
     sounds_.Play(files::StartSound);
     timer_.SetEnabled(false);
+    timer_.ForgetHolds();
     state_.Scores.Level = 1;
     state_.Scores.ShowLevel();
     state_.Scores.Score = 0;

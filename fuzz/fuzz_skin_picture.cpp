@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,6 +37,15 @@ const Bytes& GoodPicture() {
     return picture;
 }
 
+// Drawn as a control draws it, so that a pixel the decoder left undefined, or
+// an index outside the colour table, reaches the painter.
+void Paint(const QImage& picture) {
+    QImage window(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    window.fill(Qt::black);
+    QPainter painter(&window);
+    painter.drawImage(QPoint(0, 0), picture);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -57,9 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (picture.width() > MaxPictureSide || picture.height() > MaxPictureSide) {
             fuzzing::Broken("a picture larger than the bound was decoded");
         }
-        if (WithKeyColourRemoved(picture).size() != picture.size()) {
+        const QImage keyed = WithKeyColourRemoved(picture);
+        if (keyed.size() != picture.size()) {
             fuzzing::Broken("removing the key colour changed the picture's size");
         }
+        Paint(picture);
+        Paint(keyed);
         loaded = true;
     } catch (const PlatformError& error) {
         if (error.File() != file) {

@@ -2,10 +2,14 @@
 
 #include "platform/czech_reason.h"
 #include "platform/error.h"
+#include "platform/record_file.h"
+#include "platform/run_length_bitmap.h"
 
 #include <QImageReader>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace padanka {
@@ -13,6 +17,18 @@ namespace {
 
 // Reserved for the decoded picture at most; the size check below keeps well under it.
 constexpr int AllocationLimitMegabytes = 32;
+// Runs of a picture of MaxPictureSide a side fill far less; more is no skin picture.
+constexpr std::size_t LargestRunLengthFile = 16 * 1024 * 1024;
+// Enough of the file to tell how its pixels are coded.
+constexpr std::size_t HeaderBytes = 64;
+
+Bytes FileStart(const std::filesystem::path& file) {
+    Bytes bytes(HeaderBytes);
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    bytes.resize(std::size_t(std::max<std::streamsize>(stream.gcount(), 0)));
+    return bytes;
+}
 
 // Qt's own reasons are English.
 std::string ReasonOf(QImageReader::ImageReaderError error) {
@@ -46,6 +62,15 @@ QImage LoadBitmap(const std::filesystem::path& file) {
                             "obrázek má " + std::to_string(size.width()) + " × " +
                                 std::to_string(size.height()) + " bodů, smí mít nejvýše " +
                                 std::to_string(MaxPictureSide) + " bodů na každé straně");
+    }
+    if (IsRunLengthBitmap(FileStart(file))) {
+        const QImage picture =
+            DecodeRunLengthBitmap(ReadWholeFile(file, LargestRunLengthFile), MaxPictureSide);
+        if (picture.isNull()) {
+            throw PlatformError("Nelze načíst obrázek", file,
+                                ReasonOf(QImageReader::InvalidDataError));
+        }
+        return picture;
     }
     QImage picture = reader.read();
     if (picture.isNull()) {

@@ -38,6 +38,12 @@ public:
     void SetInterval(unsigned intervalMs);
     void SetTickHandler(std::function<void()> handler) { tick_ = std::move(handler); }
 
+    // The game the timer drives has ended or another has taken its place:
+    // holds taken before never switch the timer on again, so an ended game
+    // cannot fall on when a dialog that held it closes.
+    void ForgetHolds() { ++game_; }
+    unsigned Game() const { return game_; }
+
 private:
     void Restart();
     void Tick();
@@ -46,20 +52,21 @@ private:
     std::function<void()> tick_;
     bool enabled_ = false;
     unsigned interval_ = 1000;
+    unsigned game_ = 0;
 };
 
 // Holds the fall timer off for as long as it lives: while the player is away
 // from the board, or while the rows of a landing are removed. On leaving it
 // switches the timer on again if it was on before (or if told to resume in any
-// case), unless released.
+// case), unless released or the game it held is over.
 class TimerHold {
 public:
     explicit TimerHold(FallTimer& timer) : TimerHold(timer, timer.Enabled()) {}
-    TimerHold(FallTimer& timer, bool resume) : timer_(timer), resume_(resume) {
+    TimerHold(FallTimer& timer, bool resume) : timer_(timer), resume_(resume), game_(timer.Game()) {
         timer_.SetEnabled(false);
     }
     ~TimerHold() {
-        if (resume_) {
+        if (Resumes()) {
             timer_.SetEnabled(true);
         }
     }
@@ -68,11 +75,12 @@ public:
 
     // The timer stays as it is when the hold ends.
     void Release() { resume_ = false; }
-    bool Resumes() const { return resume_; }
+    bool Resumes() const { return resume_ && timer_.Game() == game_; }
 
 private:
     FallTimer& timer_;
     bool resume_;
+    unsigned game_;
 };
 
 } // namespace padanka

@@ -3,21 +3,28 @@
 #include "layout/program_folder.h"
 #include "platform/file_names.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <system_error>
 #include <unistd.h>
 
 namespace padanka {
 
-PlayerFolders::PlayerFolders(std::filesystem::path programDir, std::filesystem::path userDataDir)
-    : programDir_(AsFolder(programDir)), userDataDir_(AsFolder(userDataDir)) {}
+namespace {
 
 // access() answers for the real user, as the kernel will when the game writes;
 // a file is replaced by renaming a new one into the folder, so the folder
 // itself must be writable.
-bool PlayerFolders::ProgramDirWritable() const {
-    return ::access(programDir_.c_str(), W_OK | X_OK) == 0;
+bool CanCreateFilesIn(const std::filesystem::path& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
+
+} // namespace
+
+PlayerFolders::PlayerFolders(std::filesystem::path programDir, std::filesystem::path userDataDir)
+    : programDir_(AsFolder(programDir)), userDataDir_(AsFolder(userDataDir)),
+      programDirWritable_(CanCreateFilesIn(programDir_)) {}
 
 // A file dialog told to start in a folder that is not there starts elsewhere,
 // so the player's folder is made here; when that fails the dialog copes.
@@ -42,6 +49,11 @@ std::vector<std::filesystem::path> PlayerFolders::SkinFolders() const {
 // The application name set in main ("Padanka 2000") names the folder; no
 // organisation is set, so no further level is added.
 std::filesystem::path UserDataFolder() {
+    const std::filesystem::path dataHome = qEnvironmentVariable("XDG_DATA_HOME").toStdString();
+    if (!dataHome.empty() && dataHome.is_relative()) {
+        return std::filesystem::path(QDir::homePath().toStdString()) / ".local" / "share" /
+               QCoreApplication::applicationName().toStdString();
+    }
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
 

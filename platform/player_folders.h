@@ -16,9 +16,11 @@ public:
     const std::filesystem::path& ProgramDir() const { return programDir_; }
     const std::filesystem::path& UserDataDir() const { return userDataDir_; }
 
-    // Whether the running user may create files in the program folder; a
-    // portable game unpacked anywhere writable answers yes.
-    bool ProgramDirWritable() const;
+    // Whether the running user could create files in the program folder when
+    // the folders were made at start-up; a portable game unpacked anywhere
+    // writable answers yes. Asked once, so the high-score table stays in one
+    // place for the whole run even when the folder's permissions change.
+    bool ProgramDirWritable() const { return programDirWritable_; }
 
     // Where the player's own files go and where the file dialogs start; the
     // player's data folder is created when it is not there yet.
@@ -31,10 +33,13 @@ public:
 private:
     std::filesystem::path programDir_;
     std::filesystem::path userDataDir_;
+    bool programDirWritable_;
 };
 
 // The per-user data folder of the running program:
-// $XDG_DATA_HOME/Padanka 2000/, by default ~/.local/share/Padanka 2000/.
+// $XDG_DATA_HOME/Padanka 2000/, by default ~/.local/share/Padanka 2000/. A
+// relative XDG_DATA_HOME is ignored, as the desktop's rules say, so the folder
+// never depends on where the game was started from.
 std::filesystem::path UserDataFolder();
 
 } // namespace padanka

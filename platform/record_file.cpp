@@ -69,16 +69,65 @@ bool WriteAll(int descriptor, const Bytes& bytes) {
     return true;
 }
 
-// A link is saved through, as editing the file in place would: the link stays.
-std::filesystem::path ResolveLink(const std::filesystem::path& file) {
-    std::error_code error;
-    if (std::filesystem::is_symlink(file, error)) {
-        std::filesystem::path target = std::filesystem::canonical(file, error);
-        if (!error) {
+// Links are followed one by one, as the kernel would, however deep a chain
+// goes before it loops.
+constexpr int LinksFollowed = 40;
+
+// Where a save of file goes: a link is saved through to its target, as editing
+// the file in place would, and the link stays; a target that does not exist
+// yet is created.
+std::filesystem::path SaveTarget(const std::filesystem::path& file) {
+    std::filesystem::path target = file;
+    for (int followed = 0; followed < LinksFollowed; ++followed) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(target, error)) {
             return target;
         }
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error) {
+            throw PlatformError(WriteFailure, file, CzechReason(error.value()));
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return file;
+    throw PlatformError(WriteFailure, file, CzechReason(ELOOP));
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+    return target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+}
+
+// In a folder with the sticky bit (as /tmp) only the owner of a file, the owner
+// of the folder or root may rename another file over it.
+bool StickyFolderForbidsReplacing(const std::filesystem::path& target,
+                                  const struct stat& replaced) {
+    struct stat folder {};
+    if (::stat(FolderOf(target).c_str(), &folder) != 0 || (folder.st_mode & S_ISVTX) == 0) {
+        return false;
+    }
+    const uid_t user = ::geteuid();
+    return user != 0 && replaced.st_uid != user && folder.st_uid != user;
+}
+
+// What a write of file will do, found out before anything is written: the file
+// it really replaces, and that file's state. Throws PlatformError naming file
+// when the replacement could not be made.
+struct WritePlan {
+    std::filesystem::path Target;
+    bool Replacing = false;
+    struct stat Replaced {};
+};
+
+WritePlan PlanWrite(const std::filesystem::path& file) {
+    WritePlan plan;
+    plan.Target = SaveTarget(file);
+    plan.Replacing = ::stat(plan.Target.c_str(), &plan.Replaced) == 0;
+    if (plan.Replacing && ::access(plan.Target.c_str(), W_OK) != 0) {
+        throw PlatformError(WriteFailure, file, CzechReason(errno));
+    }
+    if (plan.Replacing && StickyFolderForbidsReplacing(plan.Target, plan.Replaced)) {
+        throw PlatformError(WriteFailure, file, CzechReason(EPERM));
+    }
+    return plan;
 }
 
 // Created with the mode a new file gets (the umask applies), or private until
@@ -99,19 +148,21 @@ int CreateTemporary(const std::filesystem::path& target, bool replacing,
     throw PlatformError(WriteFailure, file, CzechReason(EEXIST));
 }
 
-// The owner can only be handed on by root and some file systems keep none:
-// both are best effort, as an editor saving the file does.
+// The owner can only be handed on by root, but any member of the file's group
+// may keep the group, so a table shared by a group stays shared. Some file
+// systems keep neither: all of it is best effort, as an editor saving the file
+// does. The mode comes last, since changing the owner can clear its set-id bits.
 void TakeOwnerAndMode(int descriptor, const struct stat& replaced) {
-    [[maybe_unused]] const int owner = ::fchown(descriptor, replaced.st_uid, replaced.st_gid);
+    if (::fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0) {
+        [[maybe_unused]] const int group = ::fchown(descriptor, uid_t(-1), replaced.st_gid);
+    }
     [[maybe_unused]] const int mode = ::fchmod(descriptor, replaced.st_mode & 07777);
 }
 
 // So the rename outlasts a power cut; where a folder cannot be synced, the
 // save has happened all the same.
 void SyncFolder(const std::filesystem::path& target) {
-    const std::filesystem::path folder =
-        target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-    Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor descriptor(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (descriptor.Get() >= 0) {
         ::fsync(descriptor.Get());
     }
@@ -183,35 +234,36 @@ Bytes ReadWholeFile(const std::filesystem::path& file, std::size_t largest) {
     return bytes;
 }
 
+// Asks what the write will need: the file itself, a temporary file beside its
+// target (made and removed again) and the right to rename over the target.
 void CheckWritable(const std::filesystem::path& file) {
     const Descriptor output(::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
     if (output.Get() < 0) {
         throw PlatformError(WriteFailure, file, CzechReason(errno));
     }
+    const WritePlan plan = PlanWrite(file);
+    std::filesystem::path created;
+    const Descriptor probe(CreateTemporary(plan.Target, true, file, created));
+    const TemporaryFile removed(created);
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, const Bytes& bytes) {
-    const std::filesystem::path target = ResolveLink(file);
-    struct stat replaced {};
-    const bool replacing = ::stat(target.c_str(), &replaced) == 0;
-    if (replacing && ::access(target.c_str(), W_OK) != 0) {
-        throw PlatformError(WriteFailure, file, CzechReason(errno));
-    }
-    RemoveSaveLeftovers(target);
+    const WritePlan plan = PlanWrite(file);
+    RemoveSaveLeftovers(plan.Target);
     std::filesystem::path created;
-    Descriptor output(CreateTemporary(target, replacing, file, created));
+    Descriptor output(CreateTemporary(plan.Target, plan.Replacing, file, created));
     TemporaryFile temporary(created);
-    if (replacing) {
-        TakeOwnerAndMode(output.Get(), replaced);
+    if (plan.Replacing) {
+        TakeOwnerAndMode(output.Get(), plan.Replaced);
     }
     if (!WriteAll(output.Get(), bytes) || ::fsync(output.Get()) != 0 || !output.Close()) {
         throw PlatformError(WriteFailure, file, CzechReason(errno));
     }
-    if (::rename(temporary.Path().c_str(), target.c_str()) != 0) {
+    if (::rename(temporary.Path().c_str(), plan.Target.c_str()) != 0) {
         throw PlatformError(WriteFailure, file, CzechReason(errno));
     }
     temporary.Committed();
-    SyncFolder(target);
+    SyncFolder(plan.Target);
 }
 
 } // namespace padanka

@@ -15,6 +15,11 @@ inline constexpr std::size_t TopNameCapacity = 20;
 // the table has always used. Answers the first 20 characters; one that the code
 // page cannot hold is kept as "?".
 Bytes EncodeTopName(const QString& name);
+
+// The part of a typed or pasted name that the table keeps exactly: the
+// characters Windows-1250 holds (composed, so that a letter typed as base and
+// accent stays one letter), at most 20 of them.
+QString KeepableTopName(const QString& name);
 QString DecodeTopName(std::span<const std::uint8_t> bytes);
 
 } // namespace padanka

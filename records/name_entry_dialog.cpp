@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/user_dialogs.h"
 #include "records/name_codec.h"
+#include "records/top_name_validator.h"
 #include "records/top_table.h"
 #include "records/top_table_location.h"
 
@@ -47,6 +48,7 @@ TForm6::TForm6(PlayerFolders folders, UserDialogs& dialogs, QWidget* parent)
     name_->setObjectName(QStringLiteral("Edit1"));
     name_->setGeometry(6, 34, 185, 21);
     name_->setMaxLength(int(TopNameCapacity));
+    name_->setValidator(new TopNameValidator(name_));
     // The field has no label of its own that assistive technology could read.
     name_->setAccessibleName(QStringLiteral("Tvoje jméno"));
 

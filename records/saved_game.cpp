@@ -5,7 +5,7 @@
 #include "flow/game_state.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
-#include "records/little_endian.h"
+#include "platform/little_endian.h"
 
 namespace padanka {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/error.h"
 #include "platform/file_names.h"
 #include "platform/record_file.h"
-#include "records/little_endian.h"
+#include "platform/little_endian.h"
 
 #include <algorithm>
 #include <optional>

@@ -19,8 +19,9 @@ packages+=(
 )
 
 # Reliability checks: libFuzzer comes with clang's runtime libraries
-# (scripts/fuzz.sh); setpriv (util-linux) runs the read-only tests unprivileged.
-packages+=(clang libclang-rt-14-dev util-linux)
+# (scripts/fuzz.sh); setpriv (util-linux) runs the read-only tests unprivileged;
+# valgrind watches decoded pictures for undefined pixels.
+packages+=(clang libclang-rt-14-dev util-linux valgrind)
 
 # The benchmark command (scripts/bench.sh): its X map watcher and a sound server
 # with a null sink for the audio path.
@@ -33,6 +34,19 @@ packages+=(
   weston
 )
 
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+# Two ordinary accounts in one group, for the tests of a high-score table that a
+# group shares: root ignores file permissions, so those tests switch to them.
+test_group=padanka-hraci
+getent group "$test_group" >/dev/null || "${sudo_cmd[@]}" groupadd --system "$test_group"
+for player in padanka-hrac1 padanka-hrac2; do
+  id -u "$player" >/dev/null 2>&1 ||
+    "${sudo_cmd[@]}" useradd --system --user-group --groups "$test_group" --no-create-home \
+      --home-dir /nonexistent --shell /usr/sbin/nologin "$player"
+done
+
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -41,8 +55,6 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

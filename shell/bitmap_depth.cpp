@@ -1,6 +1,9 @@
 #include "shell/bitmap_depth.h"
 
+#include "platform/little_endian.h"
+
 #include <array>
+#include <cstdint>
 #include <fstream>
 
 namespace padanka {
@@ -13,30 +16,22 @@ constexpr std::size_t FileHeaderSize = 14;
 constexpr std::size_t CoreHeaderSize = 12;
 constexpr std::size_t InfoHeaderSize = 40;
 
-unsigned ReadLittleEndian(const unsigned char* bytes, int count) {
-    unsigned value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | bytes[i];
-    }
-    return value;
-}
-
 } // namespace
 
 std::optional<int> ReadBitmapBitDepth(const std::filesystem::path& file) {
-    std::array<unsigned char, 30> header{};
+    std::array<std::uint8_t, 30> header{};
     std::ifstream stream(file, std::ios::binary);
     stream.read(reinterpret_cast<char*>(header.data()), header.size());
     if (stream.gcount() < static_cast<std::streamsize>(header.size()) || header[0] != 'B' ||
         header[1] != 'M') {
         return std::nullopt;
     }
-    const unsigned infoSize = ReadLittleEndian(&header[FileHeaderSize], 4);
+    const unsigned infoSize = GetUInt32(header, FileHeaderSize);
     if (infoSize == CoreHeaderSize) {
-        return static_cast<int>(ReadLittleEndian(&header[24], 2));
+        return GetUInt16(header, 24);
     }
     if (infoSize >= InfoHeaderSize) {
-        return static_cast<int>(ReadLittleEndian(&header[28], 2));
+        return GetUInt16(header, 28);
     }
     return std::nullopt;
 }

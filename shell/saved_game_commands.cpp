@@ -38,7 +38,7 @@ void TForm1::OtevritClick() {
     }
     const TSavedGame game = ReadSavedGameFile(file.toStdString());
     ApplySavedGame(game, *state_);
-    hold.Release();
+    casovac_.ForgetHolds();
     panel1_->SetCaption(QString());
     casovac_.SetInterval(LevelInterval(state_->Scores.Level));
     casovac_.SetEnabled(true);

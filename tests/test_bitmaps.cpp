@@ -122,6 +122,67 @@ TEST(Bitmaps, EveryCommonVariantLoads) {
     }
 }
 
+// Run-length data may end before the picture is full or skip pixels with a
+// delta; every pixel it does not cover is colour 0 of the table, never whatever
+// the memory held. A picture of the same size, all in colour 4, is decoded and
+// dropped first, so memory that is not written shows that colour; the
+// valgrind entry of these tests catches any pixel still left undefined.
+TEST(Bitmaps, PixelsTheRunsDoNotCoverTakeTheFirstColour) {
+    constexpr int Width = 37;
+    Bytes fullRuns;
+    for (int row = 0; row < 2; ++row) {
+        fullRuns.insert(fullRuns.end(), {Width, 4, 0, 0});
+    }
+    const struct {
+        const char* name;
+        int bits;
+        Bytes runs;
+        std::vector<std::pair<QPoint, int>> covered; // top row is y 0
+    } cases[] = {
+        {"4 bit, the bitmap ends after part of the first row",
+         4,
+         {4, 0x34, 0, 1},
+         {{{0, 1}, 3}, {{1, 1}, 4}, {{2, 1}, 3}, {{3, 1}, 4}}},
+        {"8 bit, the bitmap ends after part of the first row",
+         8,
+         {2, 3, 0, 0, 1, 2, 0, 1},
+         {{{0, 1}, 3}, {{1, 1}, 3}, {{0, 0}, 2}}},
+        {"8 bit, a delta skips pixels",
+         8,
+         {1, 1, 0, 2, 3, 1, 1, 2, 0, 1},
+         {{{0, 1}, 1}, {{4, 0}, 2}}},
+        {"4 bit, pixels as they stand, then the data ends",
+         4,
+         {0, 3, 0x12, 0x30},
+         {{{0, 1}, 1}, {{1, 1}, 2}, {{2, 1}, 3}}},
+    };
+    TempFolder folder;
+    const auto path = folder.Path() / "picture.bmp";
+    const auto write = [&path](const Bytes& bytes) {
+        QFile file(QString::fromStdString(path.string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(MakeBitmap(Width, 2, 8, 1, Palette, fullRuns));
+        ASSERT_EQ(LoadBitmap(path).pixel(Width - 1, 0), Palette[4]);
+        write(MakeBitmap(Width, 2, c.bits, c.bits == 8 ? 1 : 2, Palette, c.runs));
+
+        const QImage picture = LoadBitmap(path);
+        ASSERT_EQ(picture.size(), QSize(Width, 2));
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                int index = 0;
+                for (const auto& [point, colour] : c.covered) {
+                    index = point == QPoint(x, y) ? colour : index;
+                }
+                EXPECT_EQ(picture.pixel(x, y), Palette[std::size_t(index)]) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(Bitmaps, KeyColourIsTheBottomLeftPixel) {
     QImage picture(3, 2, QImage::Format_RGB32);
     picture.fill(qRgb(9, 9, 9));

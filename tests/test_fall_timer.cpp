@@ -37,5 +37,30 @@ TEST(FallTimer, CountdownRestartsOnlyWhenSomethingChanges) {
     EXPECT_FALSE(clock.running) << "an interval of 0 never ticks";
 }
 
+TEST(FallTimer, AHoldResumesOnlyTheGameItHeld) {
+    ManualClock clock;
+    FallTimer timer(clock);
+    timer.SetInterval(500);
+    timer.SetEnabled(true);
+    {
+        const TimerHold hold(timer);
+        EXPECT_FALSE(timer.Enabled());
+    }
+    EXPECT_TRUE(timer.Enabled()) << "the held game goes on";
+    {
+        const TimerHold hold(timer);
+        timer.ForgetHolds();
+        EXPECT_FALSE(hold.Resumes());
+    }
+    EXPECT_FALSE(timer.Enabled()) << "the held game ended meanwhile";
+    timer.SetEnabled(true);
+    {
+        const TimerHold hold(timer);
+        timer.ForgetHolds();
+        timer.SetEnabled(true);
+    }
+    EXPECT_TRUE(timer.Enabled()) << "the game that took its place runs on";
+}
+
 } // namespace
 } // namespace padanka::test

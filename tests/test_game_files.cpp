@@ -187,20 +187,47 @@ TEST_F(GameFilesTest, AMissingHighScoreFileStillEndsTheGameAndLetsTheNextOneStar
     EXPECT_TRUE(Timer().Enabled());
 }
 
-TEST_F(GameFilesTest, AReadOnlyTableIsReportedAtGameOverAndNoNameIsAskedAsUnprivilegedUser) {
+// The check at game over asks what the write will need: the table, a new file
+// in the folder that really holds it, and a rename there.
+TEST_F(GameFilesTest,
+       ATableThatCannotBeWrittenIsReportedAtGameOverAndNoNameIsAskedAsUnprivilegedUser) {
     PADANKA_SKIP_WHEN_ROOT();
-    const std::filesystem::path table = folder->Path() / "Top10.sco";
-    std::filesystem::permissions(table, std::filesystem::perms::owner_read);
-    NewGame({SquareDraw, 0, SquareDraw, 0});
-    State().Scores.AddPoints(395);
-    EndGameAtTheNextTick();
-    ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors.front().contains("Top10.sco"));
-    EXPECT_FALSE(program->Form6().isVisible()) << "no name is asked that could not be kept";
-    EXPECT_EQ(View().Panel1().Caption(), "Konec hry");
-    NewGame({SquareDraw, 0});
-    EXPECT_TRUE(Timer().Enabled());
-    EXPECT_EQ(dialogs.errors.size(), 1) << "reported once";
+    std::filesystem::path table;
+    std::filesystem::path locked;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"read-only table",
+         [&] { std::filesystem::permissions(table, std::filesystem::perms::owner_read); }},
+        {"link to a table in a folder the player cannot write",
+         [&] {
+             std::filesystem::create_directory(locked);
+             std::filesystem::rename(table, locked / "Top10.sco");
+             std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::owner_exec);
+             std::filesystem::create_symlink(locked / "Top10.sco", table);
+         }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        SCOPED_TRACE(what);
+        program.reset();
+        folder = std::make_unique<ProgramFolder>();
+        StartProgram();
+        table = folder->Path() / "Top10.sco";
+        locked = folder->Path() / "zamceno";
+        dialogs.errors.clear();
+        spoil();
+        NewGame({SquareDraw, 0, SquareDraw, 0});
+        State().Scores.AddPoints(395);
+        EndGameAtTheNextTick();
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors.front().contains("Top10.sco"));
+        EXPECT_FALSE(program->Form6().isVisible()) << "no name is asked that could not be kept";
+        EXPECT_EQ(View().Panel1().Caption(), "Konec hry");
+        NewGame({SquareDraw, 0});
+        EXPECT_TRUE(Timer().Enabled());
+        EXPECT_EQ(dialogs.errors.size(), 1) << "reported once";
+        std::error_code notLocked;
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_all, notLocked);
+    }
 }
 
 TEST_F(GameFilesTest, Top10ShowsTheTable) {

@@ -8,6 +8,7 @@
 #include "support/unprivileged.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +158,50 @@ TEST(NameEntryDialog, CloseBoxEntersNothing) {
     form.close();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(program.Read(), before);
+}
+
+// The name shown is the name kept: characters the table's code page lacks never
+// enter the field, whether typed or pasted, and the field stops at 20 characters.
+TEST(NameEntryDialog, TheFieldTakesOnlyWhatTheTableKeeps) {
+    ProgramFolder program;
+    ScriptedDialogs dialogs;
+    TForm6 form(program.Folders(), dialogs);
+    auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    const auto type = [edit](const QString& text) {
+        for (const QChar character : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(edit, &press);
+        }
+    };
+    const auto paste = [edit](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        edit->paste();
+    };
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> enter;
+        QString given;
+        QString kept;
+    } cases[] = {
+        {"typed outside the code page", type, QStringLiteral("Peña 東京 Ωx"),
+         QStringLiteral("Pea  x")},
+        {"pasted outside the code page", paste, QStringLiteral("Peña 東京 Ωx"),
+         QStringLiteral("Pea  x")},
+        {"typed as letter and accent", type, QStringLiteral("Ve\u030Cra"), QStringLiteral("Věra")},
+        {"pasted, too long", paste, QStringLiteral("Žluťoučký kůň úpěl ďábelské ódy"),
+         QStringLiteral("Žluťoučký kůň úpěl ď")},
+    };
+    std::int32_t score = 5000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        score += 1000;
+        form.ShowForPlace(1, score);
+        edit->clear();
+        c.enter(c.given);
+        EXPECT_EQ(edit->text(), c.kept);
+        form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+        EXPECT_EQ(TopEntryName(ReadTopTable(program.file)[0]), c.kept);
+    }
 }
 
 // "Věra" typed for place 1, with the table put out of reach before OK; put

@@ -99,6 +99,45 @@ TEST(RecordFiles, TemporaryFilesAreNeverListedOrLookedUpByTheGame) {
         << "the high-score lookup never finds a temporary file";
 }
 
+// A link is saved through: its target gets the bytes, made when it is not there
+// yet, and the link stays a link, whether it points near or far, directly or
+// through another link.
+TEST(RecordFiles, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
+    const struct {
+        const char* name;
+        bool targetExists;
+        std::function<std::filesystem::path(const std::filesystem::path&)> pointTo;
+    } cases[] = {
+        {"relative link to a file", true, [](const auto&) { return "hry/cil.pds"; }},
+        {"absolute link to a file", true, [](const auto& top) { return top / "hry" / "cil.pds"; }},
+        {"relative link to a file not made yet", false, [](const auto&) { return "hry/cil.pds"; }},
+        {"absolute link to a file not made yet", false,
+         [](const auto& top) { return top / "hry" / "cil.pds"; }},
+        {"link to a link to a file not made yet", false,
+         [](const auto& top) {
+             std::filesystem::create_symlink("cil.pds", top / "hry" / "odkaz.pds");
+             return "hry/odkaz.pds";
+         }},
+    };
+    for (const auto& link : cases) {
+        SCOPED_TRACE(link.name);
+        TempFolder folder;
+        std::filesystem::create_directory(folder.Path() / "hry");
+        const auto target = folder.Path() / "hry" / "cil.pds";
+        if (link.targetExists) {
+            WriteBytes(target, Bytes(5, 1));
+        }
+        const auto file = folder.Path() / "hra.pds";
+        std::filesystem::create_symlink(link.pointTo(folder.Path()), file);
+
+        WriteFileAtomically(file, Bytes(7, 2));
+
+        EXPECT_TRUE(std::filesystem::is_symlink(file));
+        EXPECT_EQ(ReadBytes(target), Bytes(7, 2));
+        EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"hra.pds", "hry"}));
+    }
+}
+
 TEST(RecordFiles, FailuresNameTheFileAndGiveTheReasonInCzech) {
     TempFolder folder;
     const auto missingFolder = folder.Path() / "chybi" / "hra.pds";

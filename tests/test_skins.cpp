@@ -151,6 +151,48 @@ TEST_F(SkinTest, ClosingTheDialogResumesOnlyAGameThatRan) {
     EXPECT_EQ(View().Pauza().Caption(), "F3-Pokračovat");
 }
 
+// The dialog holds the game that ran when it opened. A game started or opened
+// while it is open, and ended before it closes, stays ended when it closes: it
+// never falls on, ends again or asks a second name.
+TEST_F(SkinTest, ClosingTheDialogNeverRestartsAGameThatEndedMeanwhile) {
+    StartProgram();
+    const QString saved = QString::fromStdString((folder->Path() / "hra.pds").string());
+    NewGame({SquareDraw, 0, SquareDraw, 0});
+    dialogs.fileAnswers.push_back(saved);
+    Choose(QStringLiteral("Uložit hru"));
+    struct Case {
+        const char* what;
+        std::function<void()> replace;
+    };
+    const Case cases[] = {
+        {"a new game started meanwhile ends",
+         [this] {
+             NewGame({SquareDraw, 0, SquareDraw, 0});
+         }},
+        {"a game opened meanwhile ends",
+         [&] {
+             dialogs.fileAnswers.push_back(saved);
+             Choose(QStringLiteral("Otevřít hru"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewGame({SquareDraw, 0, SquareDraw, 0});
+        Choose(QStringLiteral("Vybrat skin"));
+        c.replace();
+        EndGameAtTheNextTick();
+        ASSERT_EQ(View().Panel1().Caption(), "Konec hry");
+        const auto sounds = Played().size();
+        Dialog().Zrusit().click();
+        EXPECT_FALSE(Timer().Enabled());
+        for (int i = 0; i < 3; ++i) {
+            Tick();
+        }
+        EXPECT_EQ(Played().size(), sounds) << "the ended game stays still";
+        EXPECT_TRUE(Occupied(State().Board).empty());
+    }
+}
+
 TEST_F(SkinTest, EscAppliesTheSelectedSkinLikeOK) {
     StartProgram();
     Choose(QStringLiteral("Vybrat skin"));

@@ -36,18 +36,19 @@ protected:
     TempFolder home;
     fs::path shipped = program.Path() / "Top10.sco";
     fs::path userData = home.Path() / "data" / "Padanka 2000";
-    PlayerFolders folders{program.Path(), userData};
+    // The folders as the game makes them at start-up, with the folder as it stands now.
+    PlayerFolders StartUp() const { return PlayerFolders(program.Path(), userData); }
 };
 
 TEST_F(TopTableLocationTest, AWritableProgramFolderKeepsItsOwnTable) {
-    EXPECT_EQ(TopTableFile(folders), AsFolder(program.Path()) / "Top10.sco");
+    EXPECT_EQ(TopTableFile(StartUp()), AsFolder(program.Path()) / "Top10.sco");
     EXPECT_FALSE(fs::exists(userData));
 }
 
 TEST_F(TopTableLocationTest, TheFirstUseCopiesTheWholeShippedTableAsUnprivilegedUser) {
     PADANKA_SKIP_WHEN_ROOT();
     MakeProgramFolderReadOnly();
-    const fs::path own = TopTableFile(folders);
+    const fs::path own = TopTableFile(StartUp());
     EXPECT_EQ(own, AsFolder(userData) / "Top10.sco");
     EXPECT_EQ(ReadBytes(own), ShippedBytes()) << "bytes after the records come along";
     EXPECT_EQ(ReadBytes(shipped), ShippedBytes());
@@ -56,9 +57,9 @@ TEST_F(TopTableLocationTest, TheFirstUseCopiesTheWholeShippedTableAsUnprivileged
 TEST_F(TopTableLocationTest, ThePlayersTableIsNeverReplacedByTheShippedOneAsUnprivilegedUser) {
     PADANKA_SKIP_WHEN_ROOT();
     MakeProgramFolderReadOnly();
-    const fs::path own = TopTableFile(folders);
+    const fs::path own = TopTableFile(StartUp());
     EXPECT_EQ(EnterTopName(own, QStringLiteral("Věra"), 50), 1);
-    EXPECT_EQ(TopTableFile(folders), own);
+    EXPECT_EQ(TopTableFile(StartUp()), own);
     EXPECT_EQ(TopEntryName(ReadTopTable(own)[0]), "Věra");
 }
 
@@ -78,13 +79,63 @@ TEST_F(TopTableLocationTest,
         spoil();
         MakeProgramFolderReadOnly();
         try {
-            TopTableFile(folders);
+            TopTableFile(StartUp());
             ADD_FAILURE() << "no table to copy";
         } catch (const PlatformError& error) {
             EXPECT_NE(std::string(error.what()).find(shipped.string()), std::string::npos)
                 << error.what();
         }
         EXPECT_FALSE(fs::exists(userData / "Top10.sco"));
+    }
+}
+
+// The table's place is chosen once, at start-up: a program folder whose
+// permissions change while the game runs neither sends a name to another table
+// nor brings the other table back.
+TEST_F(TopTableLocationTest, TheTablesPlaceIsChosenOnceAtStartUpAsUnprivilegedUser) {
+    PADANKA_SKIP_WHEN_ROOT();
+    const PlayerFolders writableAtStart = StartUp();
+    MakeProgramFolderReadOnly();
+    EXPECT_EQ(TopTableFile(writableAtStart), AsFolder(program.Path()) / "Top10.sco");
+    EXPECT_THROW(EnterTopName(TopTableFile(writableAtStart), QStringLiteral("Eva"), 50),
+                 PlatformError)
+        << "a write that fails is reported like any other";
+    EXPECT_FALSE(fs::exists(userData));
+
+    const PlayerFolders readOnlyAtStart = StartUp();
+    fs::permissions(program.Path(), fs::perms::owner_all);
+    EXPECT_EQ(TopTableFile(readOnlyAtStart), AsFolder(userData) / "Top10.sco");
+}
+
+// A relative XDG_DATA_HOME would put the player's table wherever the game was
+// started from; it is ignored, as the desktop's rules say.
+TEST(UserDataFolder, ARelativeDataHomeIsIgnored) {
+    TempFolder home;
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.Path().string()));
+    qunsetenv("XDG_DATA_HOME");
+    const fs::path byDefault = UserDataFolder();
+    const fs::path absolute = home.Path() / "jinde";
+    const struct {
+        QByteArray dataHome;
+        fs::path expected;
+    } cases[] = {
+        {"data", byDefault},
+        {"./data", byDefault},
+        {QByteArray::fromStdString(absolute.string()), absolute / byDefault.filename()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dataHome.toStdString());
+        qputenv("XDG_DATA_HOME", c.dataHome);
+        EXPECT_EQ(UserDataFolder(), c.expected);
+    }
+    EXPECT_EQ(byDefault.parent_path(), home.Path() / ".local" / "share");
+    qputenv("HOME", homeBefore);
+    if (dataHomeBefore.isNull()) {
+        qunsetenv("XDG_DATA_HOME");
+    } else {
+        qputenv("XDG_DATA_HOME", dataHomeBefore);
     }
 }
 
