@@ -21,6 +21,7 @@ namespace padanka {
 
 TForm1::TForm1(const ShellServices& services)
     : Surface(nullptr, Qt::Window | Qt::FramelessWindowHint), services_(services),
+      folders_(services.ProgramDir, services.UserDataDir),
       settings_(QStringLiteral("Vorlak"), QStringLiteral("P2000")), casovac_(services.Clock) {
     // Window lists and taskbars on Linux show the window title, not an application title.
     setWindowTitle(QStringLiteral("Padanka 2000"));

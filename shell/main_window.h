@@ -56,7 +56,8 @@ public:
     GameState& State() { return *state_; }
     FallTimer& Casovac() { return casovac_; }
     UserDialogs& Dialogs() { return services_.Dialogs; }
-    PlayerFolders Folders() const { return {state_->ProgramDir, services_.UserDataDir}; }
+    // The game's folders as decided at start-up, kept for the whole run.
+    const PlayerFolders& Folders() const { return folders_; }
 
     enum class Remember { No, Yes };
     // Shows the skin in skinDir, which must be complete: the background, the
@@ -98,6 +99,7 @@ private:
     void Report(const QString& text);
 
     ShellServices services_;
+    PlayerFolders folders_;
     SettingsStore settings_;
     FallTimer casovac_;
     MainWindowCompanions* companions_ = nullptr;
