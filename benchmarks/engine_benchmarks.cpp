@@ -6,14 +6,13 @@
 #include "layout/window_layout.h"
 #include "platform/fall_timer.h"
 #include "platform/picture_control.h"
-#include "platform/picture_slot.h"
 #include "platform/random_source.h"
 #include "platform/surface.h"
+#include "shell/digit_display.h"
 
 #include <QApplication>
 #include <array>
 #include <benchmark/benchmark.h>
-#include <fstream>
 
 namespace padanka {
 namespace {
@@ -31,9 +30,10 @@ public:
     void Stop() override {}
 };
 
-class BlankDigit final : public PictureSlot {
+class BlankDigits final : public ScoreDisplay {
 public:
-    void LoadPicture(const std::filesystem::path& file) override { benchmark::DoNotOptimize(file); }
+    void ShowScore(std::int32_t score) override { benchmark::DoNotOptimize(score); }
+    void ShowLevel(std::int32_t level) override { benchmark::DoNotOptimize(level); }
 };
 
 class CyclingRandom final : public RandomSource {
@@ -56,32 +56,26 @@ struct Field {
         for (int i = 0; i < PreviewCells::CellCount; ++i) {
             preview.Attach(i, previewCells[i]);
         }
-        // The digits are looked up in a real folder, as the game does on every show.
+        if (shown == Digits::Blank) {
+            scoring = std::make_unique<Scoring>(blank, timer);
+            return;
+        }
+        // A skin in a real folder, its digits read as the game reads them.
         std::filesystem::create_directories(skinDir);
         QImage picture(layout::DigitSize, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
-        for (const std::string_view name : files::DigitPictures) {
-            if (shown == Digits::Pictures) {
-                picture.save(QString::fromStdString((skinDir / name).string()), "BMP");
-            } else {
-                std::ofstream(skinDir / name);
-            }
+        for (const std::string_view name : files::SkinPictures) {
+            picture.save(QString::fromStdString((skinDir / name).string()), "BMP");
         }
-        DigitControls controls;
-        controls.Score.fill(&digit);
-        controls.Level.fill(&digit);
-        if (shown == Digits::Pictures) {
-            for (auto& picture : pictures) {
-                picture = std::make_unique<PictureControl>(surface, QRect({}, layout::DigitSize));
-            }
-            for (std::size_t place = 0; place < controls.Score.size(); ++place) {
-                controls.Score[place] = pictures[place].get();
-            }
-            for (std::size_t place = 0; place < controls.Level.size(); ++place) {
-                controls.Level[place] = pictures[controls.Score.size() + place].get();
-            }
+        for (auto& control : pictures) {
+            control = std::make_unique<PictureControl>(surface, QRect({}, layout::DigitSize));
         }
-        scoring = std::make_unique<Scoring>(controls, timer, skinDir);
+        digits = std::make_unique<DigitDisplay>(std::array{pictures[0].get(), pictures[1].get(),
+                                                           pictures[2].get(), pictures[3].get(),
+                                                           pictures[4].get(), pictures[5].get()},
+                                                std::array{pictures[6].get(), pictures[7].get()});
+        digits->UseSkin(Skin::Open(skinDir));
+        scoring = std::make_unique<Scoring>(*digits, timer);
     }
     std::array<FlagCell, BoardCells::CellCount> boardCells;
     std::array<FlagCell, PreviewCells::CellCount> previewCells;
@@ -90,9 +84,10 @@ struct Field {
     SilentCues cues;
     IdleClock clock;
     FallTimer timer{clock};
-    BlankDigit digit;
+    BlankDigits blank;
     Surface surface;
     std::array<std::unique_ptr<PictureControl>, 8> pictures;
+    std::unique_ptr<DigitDisplay> digits;
     std::filesystem::path skinDir =
         std::filesystem::temp_directory_path() / "padanka-benchmark-skin" / "";
     std::unique_ptr<Scoring> scoring;

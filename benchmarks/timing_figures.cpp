@@ -101,6 +101,12 @@ public:
     QAction* ExecMenu(QMenu& menu, const QPoint&) override { return menu.actions().first(); }
 };
 
+// The measured window is never closed.
+class NoEnd final : public ProgramEnd {
+public:
+    void MainWindowClosed() override {}
+};
+
 class PaintCounter final : public QObject {
 public:
     int Paints = 0;
@@ -133,9 +139,10 @@ std::vector<double> KeyToRepaint(const std::filesystem::path& programDir, int pr
     Silence silence;
     FirstItemDialogs dialogs;
     QtTimerClock clock;
+    NoEnd end;
     const QTemporaryDir userData;
-    Program program(
-        ShellServices{programDir, userData.path().toStdString(), random, silence, dialogs, clock});
+    Program program(ShellServices{programDir, userData.path().toStdString(), random, silence,
+                                  dialogs, clock, end});
     TForm1& window = program.Form1();
     window.show();
     PaintCounter counter;

@@ -2,14 +2,13 @@
 
 #include "engine/first_failure.h"
 #include "engine/rows.h"
+#include "engine/sound_cues.h"
+#include "flow/game_snapshot.h"
 #include "flow/game_state.h"
+#include "flow/game_view.h"
 #include "flow/keys.h"
-#include "flow/sound_step.h"
 #include "layout/program_folder.h"
 #include "platform/fall_timer.h"
-#include "platform/popup_menu.h"
-#include "platform/text_label.h"
-#include "platform/user_dialogs.h"
 
 namespace padanka {
 namespace {
@@ -18,10 +17,9 @@ constexpr int PointsPerPiece = 5;
 
 } // namespace
 
-GameFlow::GameFlow(GameState& state, FallTimer& timer, SoundStep& sounds, RandomSource& random,
-                   UserDialogs& dialogs, FlowControls controls, QWidget* dialogParent)
-    : state_(state), timer_(timer), sounds_(sounds), random_(random), dialogs_(dialogs),
-      controls_(controls), dialogParent_(dialogParent) {}
+GameFlow::GameFlow(GameState& state, FallTimer& timer, SoundCues& sounds, RandomSource& random,
+                   GameView& view)
+    : state_(state), timer_(timer), sounds_(sounds), random_(random), view_(view) {}
 
 void GameFlow::CasovacTimer() {
     if (!state_.Piece.Move(0, 1, 0, state_.Board, sounds_)) {
@@ -57,16 +55,14 @@ void GameFlow::GameOver() {
     sounds_.Play(files::GameOverSound);
     timer_.SetEnabled(false);
     timer_.ForgetHolds();
-    controls_.GameOver.SetCaption(GameOverCaption);
+    view_.ShowGameOver(true);
     // A game started from the pause is still marked paused; left so, F3 would
     // restart the finished game and run its game over, and its high-score entry, again.
     SetPaused(false);
     state_.NextPiece.Erase(state_.Preview);
-    controls_.Save.SetEnabled(false);
+    view_.AllowSaving(false);
     state_.Board.EmptyAll();
-    if (OnGameOver) {
-        OnGameOver();
-    }
+    view_.FindEarnedRank();
 }
 
 void GameFlow::FormKeyDown(int key) {
@@ -98,7 +94,7 @@ void GameFlow::FormKeyDown(int key) {
 
 void GameFlow::SetPaused(bool paused) {
     state_.Paused = paused;
-    controls_.Pause.SetCaption(paused ? ContinueCaption : PauseCaption);
+    view_.ShowPaused(paused);
 }
 
 void GameFlow::FormKeyUp(int key) {
@@ -112,8 +108,7 @@ bool GameFlow::ConfirmDiscardRunningGame() {
         return true;
     }
     TimerHold hold(timer_);
-    const bool confirmed = dialogs_.ConfirmWarning(dialogParent_, QStringLiteral("Varování"),
-                                                   QStringLiteral("Hra není uložena pokračovat?"));
+    const bool confirmed = view_.ConfirmDiscardGame();
     if (confirmed) {
         hold.Release();
     }
@@ -124,7 +119,7 @@ void GameFlow::NovaClick() {
     if (!ConfirmDiscardRunningGame()) {
         return;
     }
-    controls_.GameOver.SetCaption(QString());
+    view_.ShowGameOver(false);
     sounds_.Play(files::StartSound);
     timer_.SetEnabled(false);
     timer_.ForgetHolds();
@@ -135,12 +130,23 @@ void GameFlow::NovaClick() {
     state_.Board.EmptyAll();
     state_.Piece.Spawn(state_.NextPiece, state_.Preview, state_.PreviewOn, random_, state_.Board);
     timer_.SetEnabled(true);
-    controls_.Save.SetEnabled(true);
+    view_.AllowSaving(true);
+}
+
+// A digit that cannot be shown is reported, but the opened game runs all the same.
+void GameFlow::OpenGame(const TSavedGame& game) {
+    timer_.ForgetHolds();
+    view_.ShowGameOver(false);
+    FirstFailure failure;
+    failure.Attempt([&] { ApplySavedGame(game, state_); });
+    timer_.SetInterval(LevelInterval(game.Level));
+    timer_.SetEnabled(true);
+    failure.Rethrow();
 }
 
 void GameFlow::KonecClick() {
-    if (ConfirmDiscardRunningGame() && OnQuit) {
-        OnQuit();
+    if (ConfirmDiscardRunningGame()) {
+        view_.Quit();
     }
 }
 

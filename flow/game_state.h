@@ -9,17 +9,13 @@
 
 namespace padanka {
 
-// Everything a game is: the folders, score and level, the falling and the next
-// piece, both grids and the window-handling flags. One object, owned by the main
-// window, so every window (and every test) starts from a fresh game.
+// Everything a game is: the program folder, score and level, the falling and
+// the next piece, both grids and the window-handling flags. One object, owned
+// by the main window, so every window (and every test) starts from a fresh game.
 struct GameState {
-    GameState(const DigitControls& digits, FallTimer& timer) : Scores(digits, timer, SkinDir) {}
-    // Scores keeps a reference to SkinDir: a copy would show another game's skin.
-    GameState(const GameState&) = delete;
-    GameState& operator=(const GameState&) = delete;
+    GameState(ScoreDisplay& display, FallTimer& timer) : Scores(display, timer) {}
 
     std::filesystem::path ProgramDir;
-    std::filesystem::path SkinDir;
     Scoring Scores;
     TPiece Piece;
     TPreviewPiece NextPiece;

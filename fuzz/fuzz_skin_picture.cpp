@@ -6,7 +6,7 @@
 #include "layout/program_folder.h"
 #include "platform/bitmap.h"
 #include "platform/error.h"
-#include "shell/skin_files.h"
+#include "shell/skin.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     try {
-        CheckSkinFolder(SkinFolder());
+        Skin::Open(SkinFolder());
         if (!loaded) {
             fuzzing::Broken("the skin check passed a picture that cannot be loaded");
         }

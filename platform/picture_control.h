@@ -2,9 +2,9 @@
 
 #include "platform/cell.h"
 #include "platform/control.h"
-#include "platform/picture_slot.h"
 
 #include <QImage>
+#include <filesystem>
 #include <functional>
 
 namespace padanka {
@@ -12,11 +12,12 @@ namespace padanka {
 // An image drawn at its own size from the control's top-left corner; when
 // transparent, the colour of the picture's bottom-left pixel is left out. As a
 // grid cell its shown flag is the cell's occupancy.
-class PictureControl final : public Control, public Cell, public PictureSlot {
+class PictureControl final : public Control, public Cell {
 public:
     PictureControl(Surface& surface, const QRect& geometry, bool transparent = false);
 
-    void LoadPicture(const std::filesystem::path& file) override;
+    // Throws PlatformError naming the file when it cannot be read.
+    void LoadPicture(const std::filesystem::path& file);
     const QImage& Picture() const { return picture_; }
 
     bool IsShown() const override { return Visible(); }

@@ -4,8 +4,8 @@
 #include "engine/shapes.h"
 #include "flow/game_state.h"
 #include "platform/error.h"
-#include "platform/record_file.h"
 #include "platform/little_endian.h"
+#include "platform/record_file.h"
 
 namespace padanka {
 namespace {
@@ -109,17 +109,6 @@ std::optional<std::string> CheckSavedGame(const TSavedGame& game) {
     return CheckPlacement(game.Piece, *FindShape(game.Piece.Kind, game.Piece.Orientation));
 }
 
-TSavedGame CaptureSavedGame(const GameState& state) {
-    TSavedGame game;
-    game.Score = state.Scores.Score;
-    game.Level = state.Scores.Level;
-    game.Piece = state.Piece;
-    for (int i = 0; i < BoardCells::CellCount; ++i) {
-        game.Cells[i] = state.Board.At(i).IsShown();
-    }
-    return game;
-}
-
 void SaveGameFile(const std::filesystem::path& file, const GameState& state) {
     const SavedGameBytes record = EncodeSavedGame(CaptureSavedGame(state));
     WriteFileAtomically(file, Bytes(record.begin(), record.end()));
@@ -133,22 +122,6 @@ TSavedGame ReadSavedGameFile(const std::filesystem::path& file) {
         throw PlatformError("Vadná uložená hra", file, *fault);
     }
     return game;
-}
-
-void ApplySavedGame(const TSavedGame& game, GameState& state) {
-    state.Scores.Score = game.Score;
-    state.Scores.Level = game.Level;
-    state.Scores.ShowScore();
-    state.Scores.ShowLevel();
-    state.Piece = game.Piece;
-    for (int i = 0; i < BoardCells::CellCount; ++i) {
-        Cell& cell = state.Board.At(i);
-        if (game.Cells[i]) {
-            cell.Show();
-        } else {
-            cell.Hide();
-        }
-    }
 }
 
 } // namespace padanka

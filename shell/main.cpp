@@ -19,6 +19,18 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+namespace padanka {
+namespace {
+
+// The program ends when its main window closes, whatever other window is open.
+class QuitOnMainWindowClosed final : public ProgramEnd {
+public:
+    void MainWindowClosed() override { QCoreApplication::quit(); }
+};
+
+} // namespace
+} // namespace padanka
+
 int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = padanka::RunCommandLine(argc, argv)) {
         return *exitCode;
@@ -49,11 +61,11 @@ int main(int argc, char** argv) {
     padanka::SdlSoundPlayer player;
     padanka::QtUserDialogs dialogs;
     padanka::QtTimerClock clock;
+    padanka::QuitOnMainWindowClosed end;
     const padanka::ShellServices services{
-        programDir, padanka::UserDataFolder(), random, player, dialogs, clock};
+        programDir, padanka::UserDataFolder(), random, player, dialogs, clock, end};
     try {
         padanka::Program program(services);
-        program.Form1().OnClosed = [] { QCoreApplication::quit(); };
         // kill, logout and Ctrl+C end the program as closing its window does.
         const padanka::TerminationSignals termination([&program] { program.Form1().close(); });
         padanka::MarkFirstPaint(program.Form1());

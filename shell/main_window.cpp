@@ -36,12 +36,7 @@ TForm1::TForm1(const ShellServices& services)
     MarkStartupStep("menu made");
     CreateControls();
     MarkStartupStep("controls made");
-    DigitControls digits;
-    for (int place = 0; place < 6; ++place) {
-        digits.Score[place] = digits_[place].get();
-    }
-    digits.Level = {digits_[6].get(), digits_[7].get()};
-    state_ = std::make_unique<GameState>(digits, casovac_);
+    state_ = std::make_unique<GameState>(static_cast<GameView&>(*this), casovac_);
     state_->ProgramDir = AsFolder(services.ProgramDir);
 
     sounds_ = std::make_unique<SoundStep>(
@@ -61,14 +56,11 @@ TForm1::TForm1(const ShellServices& services)
     MarkStartupStep("board cells made");
     state_->Scores.Level = 0;
     state_->Scores.Score = 0;
-    ApplySkin(skin.SkinDir, Remember::No);
+    ApplySkin(skin.Chosen, Remember::No);
     MarkStartupStep("skin applied");
 
-    flow_ =
-        std::make_unique<GameFlow>(*state_, casovac_, *sounds_, services_.Random, services_.Dialogs,
-                                   FlowControls{*pauza_, *panel1_, *ulozit_}, this);
-    flow_->OnQuit = [this] { close(); };
-    flow_->OnGameOver = [this] { Ask(&MainWindowCompanions::FindEarnedRank); };
+    flow_ = std::make_unique<GameFlow>(*state_, casovac_, *sounds_, services_.Random,
+                                       static_cast<GameView&>(*this));
     casovac_.SetTickHandler([this] { Guarded([this] { flow_->CasovacTimer(); }); });
 }
 
@@ -80,30 +72,24 @@ TForm1::~TForm1() {
 void TForm1::CreateMenu() {
     menu_ = std::make_unique<PopupMenu>(services_.Dialogs);
     menu_->Menu().setAccessibleName(QStringLiteral("Volby"));
-    auto ask = [this](void (MainWindowCompanions::*command)()) {
-        return [this, command] { Guarded([this, command] { Ask(command); }); };
-    };
     menu_->AddItem(QStringLiteral("Nová hra"), [this] { Guarded([this] { flow_->NovaClick(); }); });
     otevrit_ = &menu_->AddItem(QStringLiteral("Otevřít hru"),
                                [this] { Guarded([this] { OtevritClick(); }); });
     ulozit_ = &menu_->AddItem(QStringLiteral("Uložit hru"),
                               [this] { Guarded([this] { UlozitClick(); }); });
     ulozit_->SetEnabled(false);
-    menu_->AddItem(QStringLiteral("Top10"), ask(&MainWindowCompanions::ShowTopTable));
-    prew_ = &menu_->AddItem(QStringLiteral("Preview"), ask(&MainWindowCompanions::SwitchPreview));
+    menu_->AddItem(QStringLiteral("Top10"),
+                   [this] { Guarded([this] { companions_->ShowTopTable(); }); });
+    prew_ = &menu_->AddItem(QStringLiteral("Preview"),
+                            [this] { Guarded([this] { companions_->SwitchPreview(); }); });
     prew_->SetChecked(false);
-    menu_->AddItem(QStringLiteral("Vybrat skin"), ask(&MainWindowCompanions::ChooseSkin));
+    menu_->AddItem(QStringLiteral("Vybrat skin"),
+                   [this] { Guarded([this] { companions_->ChooseSkin(); }); });
     zvuk1_ =
         &menu_->AddItem(QStringLiteral("Zvuk"), [this] { zvuk1_->SetChecked(!zvuk1_->Checked()); });
     zvuk1_->SetChecked(true);
     menu_->AddSeparator();
     menu_->AddItem(QStringLiteral("Konec"), [this] { Guarded([this] { flow_->KonecClick(); }); });
-}
-
-void TForm1::Ask(void (MainWindowCompanions::*command)()) {
-    if (companions_ != nullptr) {
-        (companions_->*command)();
-    }
 }
 
 void TForm1::CreateControls() {
@@ -112,7 +98,7 @@ void TForm1::CreateControls() {
     // The label sits on black; the light window-text colour keeps the pause state readable.
     pauza_->SetColour(QColor(255, 255, 255));
     pauza_->SetBackground(Qt::black);
-    pauza_->SetCaption(PauseCaption);
+    ShowPaused(false);
 
     pozadi_ = std::make_unique<PictureControl>(*this, QRect(QPoint(0, 0), layout::Form), true);
     pozadi_->OnPress = [this](const PointerEvent& event) { PozadiMouseDown(event); };
@@ -128,6 +114,10 @@ void TForm1::CreateControls() {
         digits_[6 + place] = std::make_unique<PictureControl>(
             *this, QRect(layout::LevelDigit[place], layout::DigitSize));
     }
+    digitDisplay_ = std::make_unique<DigitDisplay>(std::array{digits_[0].get(), digits_[1].get(),
+                                                              digits_[2].get(), digits_[3].get(),
+                                                              digits_[4].get(), digits_[5].get()},
+                                                   std::array{digits_[6].get(), digits_[7].get()});
 
     volby_ = std::make_unique<PictureButton>(*this, layout::OptionsButton,
                                              PictureButton::Frame::OnHover);
@@ -136,7 +126,7 @@ void TForm1::CreateControls() {
     about_ =
         std::make_unique<PictureButton>(*this, layout::AboutButton, PictureButton::Frame::OnHover);
     about_->SetHint(QStringLiteral("Informace o hře Padanka 2000"));
-    about_->OnClick = [this] { Guarded([this] { Ask(&MainWindowCompanions::ShowAboutBox); }); };
+    about_->OnClick = [this] { Guarded([this] { companions_->ShowAboutBox(); }); };
     mini_ = std::make_unique<PictureButton>(*this, layout::MinimiseButton,
                                             PictureButton::Frame::OnHover);
     mini_->SetHint(QStringLiteral("Minimalizuje Padanka 2000"));
@@ -167,28 +157,28 @@ void TForm1::CreateBoardCells() {
 
 // Pictures first, then the stored setting, then the cells: each cell keeps its
 // shown state, so the board, the piece and the next piece stay as they were.
-void TForm1::ApplySkin(const std::filesystem::path& skinDir, Remember remember) {
-    state_->SkinDir = AsFolder(skinDir);
-    pozadi_->LoadPicture(FindNoCase(state_->SkinDir, files::Background));
+void TForm1::ApplySkin(const Skin& skin, Remember remember) {
+    skin_ = skin;
+    digitDisplay_->UseSkin(skin);
+    pozadi_->LoadPicture(skin_->Background());
     MarkStartupStep("background picture read");
-    volby_->LoadBitmap(FindNoCase(state_->SkinDir, files::OptionsButton));
+    volby_->LoadBitmap(skin_->OptionsButton());
     MarkStartupStep("options picture read");
     state_->Scores.ShowScore();
     state_->Scores.ShowLevel();
     MarkStartupStep("digit pictures read");
     if (remember == Remember::Yes) {
         try {
-            WriteSkinSetting(settings_, state_->SkinDir);
+            WriteSkinSetting(settings_, skin_->Folder());
         } catch (const PlatformError& error) {
             Report(QString::fromStdString(error.what()));
         }
     }
-    const std::filesystem::path cube = FindNoCase(state_->SkinDir, files::Cube);
     for (auto& cell : boardCells_) {
-        cell->LoadPicture(cube);
+        cell->LoadPicture(skin_->Cube());
     }
     MarkStartupStep("cube pictures read");
-    Ask(&MainWindowCompanions::ReloadPreviewPictures);
+    companions_->ReloadPreviewPictures();
 }
 
 void TForm1::Guarded(const std::function<void()>& command) {
@@ -237,10 +227,10 @@ void TForm1::PozadiMouseMove(const PointerEvent& event) {
         return;
     }
     TimerHold hold(casovac_);
-    Ask(&MainWindowCompanions::HidePreview);
+    companions_->HidePreview();
     move(event.GlobalPosition.x() - state_->DragX, event.GlobalPosition.y() - state_->DragY);
     if (state_->PreviewOn) {
-        Ask(&MainWindowCompanions::ShowPreview);
+        companions_->ShowPreview();
     }
 }
 
@@ -275,9 +265,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     casovac_.SetEnabled(false);
     event->accept();
-    if (OnClosed) {
-        OnClosed();
-    }
+    services_.End.MainWindowClosed();
 }
 
 } // namespace padanka

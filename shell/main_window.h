@@ -2,6 +2,7 @@
 
 #include "flow/game_flow.h"
 #include "flow/game_state.h"
+#include "flow/game_view.h"
 #include "flow/sound_step.h"
 #include "platform/fall_timer.h"
 #include "platform/picture_button.h"
@@ -11,37 +12,44 @@
 #include "platform/settings_store.h"
 #include "platform/surface.h"
 #include "platform/text_label.h"
+#include "shell/digit_display.h"
 #include "shell/services.h"
+#include "shell/skin.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace padanka {
 
-// What the main window asks of the program's other windows.
+// What the main window asks of the program's other windows. Until they exist
+// (while the main window is made) a command goes nowhere: this class itself
+// does nothing.
 class MainWindowCompanions {
 public:
     virtual ~MainWindowCompanions() = default;
-    virtual void ShowAboutBox() = 0;
-    virtual void ShowTopTable() = 0;
-    virtual void SwitchPreview() = 0;
-    virtual void ChooseSkin() = 0;
+    virtual void ShowAboutBox() {}
+    virtual void ShowTopTable() {}
+    virtual void SwitchPreview() {}
+    virtual void ChooseSkin() {}
     // The last step of a game over: a place in the high-score table, if earned.
-    virtual void FindEarnedRank() = 0;
+    virtual void FindEarnedRank() {}
     // A drag step takes the preview off the screen and brings it back beside
     // the moved window, if it is on.
-    virtual void HidePreview() = 0;
-    virtual void ShowPreview() = 0;
-    virtual void ReloadPreviewPictures() = 0;
+    virtual void HidePreview() {}
+    virtual void ShowPreview() {}
+    virtual void ReloadPreviewPictures() {}
 };
 
 // The main window: the whole game in a borderless window whose look comes from
 // the current skin. It owns the game state, the fall timer and the board
-// cells, and hands the player's commands to the game flow.
-class TForm1 final : public Surface {
+// cells, hands the player's commands to the game flow and shows what the game
+// tells it.
+class TForm1 final : public Surface, private GameView {
 public:
     // Sets the program up as the start of a run does; throws PlatformError
     // naming the file when neither the stored nor the default skin is complete.
@@ -51,7 +59,6 @@ public:
     // The other windows exist only after this one; until then no command
     // reaches them.
     void SetCompanions(MainWindowCompanions& companions) { companions_ = &companions; }
-    std::function<void()> OnClosed;
 
     GameState& State() { return *state_; }
     FallTimer& Casovac() { return casovac_; }
@@ -59,13 +66,14 @@ public:
     // The game's folders as decided at start-up, kept for the whole run.
     const PlayerFolders& Folders() const { return folders_; }
 
+    const Skin& CurrentSkin() const { return *skin_; }
     enum class Remember { No, Yes };
-    // Shows the skin in skinDir, which must be complete: the background, the
-    // options button, the preview's pictures, the digits and every cell, each
-    // keeping its shown state, so a game goes on as it was. With Remember::Yes
-    // the folder becomes the stored setting; a setting that cannot be written
-    // is reported and the skin is applied all the same.
-    void ApplySkin(const std::filesystem::path& skinDir, Remember remember);
+    // Shows the skin: the background, the options button, the preview's
+    // pictures, the digits and every cell, each keeping its shown state, so a
+    // game goes on as it was. With Remember::Yes its folder becomes the stored
+    // setting; a setting that cannot be written is reported and the skin is
+    // applied all the same.
+    void ApplySkin(const Skin& skin, Remember remember);
 
     // A click on the background: the keys come back to this window.
     void PozadiClick();
@@ -90,8 +98,16 @@ private:
     void PozadiMouseDown(const PointerEvent& event);
     void PozadiMouseMove(const PointerEvent& event);
     void PozadiMouseUp(const PointerEvent& event);
-    // Runs a command to the companion windows, once they are there.
-    void Ask(void (MainWindowCompanions::*command)());
+
+    // What the game tells the window (main_window_game_view.cpp).
+    void ShowScore(std::int32_t score) override;
+    void ShowLevel(std::int32_t level) override;
+    void ShowPaused(bool paused) override;
+    void ShowGameOver(bool over) override;
+    void AllowSaving(bool allowed) override;
+    bool ConfirmDiscardGame() override;
+    void FindEarnedRank() override;
+    void Quit() override;
 
     // Runs a command; a failure is reported in a message box with its text and
     // the program goes on. The fall timer is held off while the box is open.
@@ -102,7 +118,9 @@ private:
     PlayerFolders folders_;
     SettingsStore settings_;
     FallTimer casovac_;
-    MainWindowCompanions* companions_ = nullptr;
+    MainWindowCompanions noCompanions_;
+    MainWindowCompanions* companions_ = &noCompanions_;
+    std::optional<Skin> skin_;
     std::unique_ptr<PopupMenu> menu_;
     MenuItem* otevrit_ = nullptr;
     MenuItem* ulozit_ = nullptr;
@@ -112,6 +130,7 @@ private:
     std::unique_ptr<TextLabel> pauza_;
     std::unique_ptr<PictureControl> pozadi_;
     std::array<std::unique_ptr<PictureControl>, 8> digits_; // Sc0..Sc5, Sp0, Sp1
+    std::unique_ptr<DigitDisplay> digitDisplay_;
     std::unique_ptr<PictureButton> volby_;
     std::unique_ptr<PictureButton> about_;
     std::unique_ptr<PictureButton> mini_;

@@ -31,11 +31,10 @@ TForm4::TForm4(TForm1& mainWindow)
 }
 
 void TForm4::ReloadPictures() {
-    const std::filesystem::path& skinDir = mainWindow_.State().SkinDir;
-    pozadiPrev_->LoadPicture(FindNoCase(skinDir, files::PreviewBackground));
-    const std::filesystem::path cube = FindNoCase(skinDir, files::Cube);
+    const Skin& skin = mainWindow_.CurrentSkin();
+    pozadiPrev_->LoadPicture(skin.PreviewBackground());
     for (auto& cell : cells_) {
-        cell->LoadPicture(cube);
+        cell->LoadPicture(skin.Cube());
     }
 }
 

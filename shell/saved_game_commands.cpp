@@ -25,6 +25,7 @@ void TForm1::UlozitClick() {
 
 // The file is read and checked before anything changes: a file that cannot be
 // opened, or does not hold a game, leaves the current game exactly as it was.
+// An opened game takes the place of the one the hold kept.
 void TForm1::OtevritClick() {
     const bool wasRunning = casovac_.Enabled();
     if (!flow_->ConfirmDiscardRunningGame()) {
@@ -36,12 +37,7 @@ void TForm1::OtevritClick() {
     if (file.isEmpty()) {
         return;
     }
-    const TSavedGame game = ReadSavedGameFile(file.toStdString());
-    ApplySavedGame(game, *state_);
-    casovac_.ForgetHolds();
-    panel1_->SetCaption(QString());
-    casovac_.SetInterval(LevelInterval(state_->Scores.Level));
-    casovac_.SetEnabled(true);
+    flow_->OpenGame(ReadSavedGameFile(file.toStdString()));
 }
 
 } // namespace padanka

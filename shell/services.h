@@ -9,9 +9,17 @@ class SoundPlayer;
 class TimerClock;
 class UserDialogs;
 
+// What happens once the main window has closed: the game's event loop ends;
+// a test's windows outlive it.
+class ProgramEnd {
+public:
+    virtual ~ProgramEnd() = default;
+    virtual void MainWindowClosed() = 0;
+};
+
 // What the windows take from outside: the real devices in the game, stand-ins
 // in tests (a scripted random source, a recording sound device, answered
-// dialogs and a fall-timer clock fired by hand).
+// dialogs, a fall-timer clock fired by hand and an end that is only counted).
 struct ShellServices {
     std::filesystem::path ProgramDir;
     // Where the player's own files go when the program folder cannot be written.
@@ -20,6 +28,7 @@ struct ShellServices {
     SoundPlayer& Player;
     UserDialogs& Dialogs;
     TimerClock& Clock;
+    ProgramEnd& End;
 };
 
 } // namespace padanka

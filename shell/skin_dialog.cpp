@@ -6,7 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/user_dialogs.h"
 #include "shell/main_window.h"
-#include "shell/skin_files.h"
+#include "shell/skin.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -118,7 +118,8 @@ void TForm3::FillList() {
         item->setSizeHint(QSize(0, 16));
     }
     for (int row = 0; row < dirList_->count(); ++row) {
-        if (FolderOfSkin(NameOfEntry(dirList_->item(row)->text())) == mainWindow_.State().SkinDir) {
+        if (FolderOfSkin(NameOfEntry(dirList_->item(row)->text())) ==
+            mainWindow_.CurrentSkin().Folder()) {
             dirList_->setCurrentRow(row);
         }
     }
@@ -148,8 +149,7 @@ bool TForm3::ApplyEntry(const QString& entry) {
     }
     const std::filesystem::path skinDir = FolderOfSkin(name);
     try {
-        CheckSkinFolder(skinDir);
-        mainWindow_.ApplySkin(skinDir, TForm1::Remember::Yes);
+        mainWindow_.ApplySkin(Skin::Open(skinDir), TForm1::Remember::Yes);
     } catch (const std::exception& error) {
         mainWindow_.Dialogs().ReportError(
             this,

@@ -5,7 +5,7 @@
 #include "platform/bitmap.h"
 #include "platform/file_names.h"
 #include "shell/bitmap_depth.h"
-#include "shell/skin_files.h"
+#include "shell/skin.h"
 
 #include <algorithm>
 #include <ostream>
@@ -90,7 +90,7 @@ SkinReport InspectSkin(const std::filesystem::path& skinDir) {
     }
     // The verdict is the game's own check, so the two can never disagree.
     try {
-        CheckSkinFolder(skinDir);
+        Skin::Open(skinDir);
     } catch (const std::exception& failure) {
         report.Refusal = failure.what();
     }

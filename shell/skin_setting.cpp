@@ -4,7 +4,6 @@
 #include "platform/error.h"
 #include "platform/file_names.h"
 #include "platform/settings_store.h"
-#include "shell/skin_files.h"
 
 namespace padanka {
 namespace {
@@ -27,32 +26,26 @@ void WriteSkinSetting(SettingsStore& settings, const std::filesystem::path& skin
 
 SkinSettingResult ReadSkinSetting(SettingsStore& settings,
                                   const std::filesystem::path& programDir) {
-    SkinSettingResult result;
     const QString value = settings.ReadString(SkinSettingName);
-    bool useDefault = !settings.Contains(SkinSettingName) || !NamesASkin(value);
-    if (!useDefault) {
+    std::string skinFailure;
+    if (settings.Contains(SkinSettingName) && NamesASkin(value)) {
         // A skin that lacks a picture would end every start, or fail mid-game
         // at the first digit that needs it: the default skin takes its place.
         try {
-            CheckSkinFolder(AsFolder(value.toStdString()));
+            return {Skin::Open(value.toStdString()), {}, {}};
         } catch (const PlatformError& error) {
-            result.SkinFailure = "Uložený skin nelze použít, hra použije výchozí skin " +
-                                 std::string(files::DefaultSkin) + ". " + error.what();
-            useDefault = true;
+            skinFailure = "Uložený skin nelze použít, hra použije výchozí skin " +
+                          std::string(files::DefaultSkin) + ". " + error.what();
         }
     }
-    if (!useDefault) {
-        result.SkinDir = AsFolder(value.toStdString());
-        return result;
-    }
-    result.SkinDir = DefaultSkinDir(programDir);
-    CheckSkinFolder(result.SkinDir);
+    Skin skin = Skin::Open(DefaultSkinDir(programDir));
+    std::string writeFailure;
     try {
-        WriteSkinSetting(settings, result.SkinDir);
+        WriteSkinSetting(settings, skin.Folder());
     } catch (const PlatformError& error) {
-        result.WriteFailure = error.what();
+        writeFailure = error.what();
     }
-    return result;
+    return {std::move(skin), std::move(skinFailure), std::move(writeFailure)};
 }
 
 } // namespace padanka

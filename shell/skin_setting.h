@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shell/skin.h"
+
 #include <filesystem>
+#include <string>
 
 namespace padanka {
 
@@ -12,7 +15,7 @@ inline constexpr const char* SkinSettingName = "Skin";
 std::filesystem::path DefaultSkinDir(const std::filesystem::path& programDir);
 
 struct SkinSettingResult {
-    std::filesystem::path SkinDir;
+    Skin Chosen;
     std::string SkinFailure;  // which picture made the stored skin unusable; empty when none
     std::string WriteFailure; // why the repair could not be stored; empty when it was
 };

@@ -239,11 +239,13 @@ TEST_F(GameFlowTest, QuitAsksOnlyWhileAGameRuns) {
     Choose(QStringLiteral("Konec"));
     EXPECT_TRUE(Form().isVisible());
     EXPECT_TRUE(Timer().Enabled());
+    EXPECT_EQ(end.closed, 0);
 
     PressKey(Qt::Key_F3);
     Choose(QStringLiteral("Konec"));
     EXPECT_EQ(dialogs.warnings.size(), 1);
     EXPECT_FALSE(Form().isVisible());
+    EXPECT_EQ(end.closed, 1) << "closing the main window ends the program";
 }
 
 TEST_F(GameFlowTest, SoundOffIsSilentAndSoundFailuresAreReportedOncePerFile) {

@@ -112,7 +112,7 @@ TEST_F(InstalledGameTest, ThePlayersSkinsAreListedAndWinOverTheShippedOnesAsUnpr
     program->Form3().DirList().setCurrentRow(1);
     program->Form3().OK().click();
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    EXPECT_EQ(State().SkinDir, AsFolder(folder->UserDataPath() / "skins" / "Shared"));
+    EXPECT_EQ(Form().CurrentSkin().Folder(), AsFolder(folder->UserDataPath() / "skins" / "Shared"));
     EXPECT_EQ(QColor(View().BoardCell(0).Picture().pixel(0, 0)).red(), 90);
 }
 

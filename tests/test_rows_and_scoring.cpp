@@ -1,12 +1,8 @@
 #include "engine/rows.h"
 #include "engine/scoring.h"
 #include "platform/error.h"
-#include "platform/picture_control.h"
-#include "platform/surface.h"
 #include "support/board_fixture.h"
-#include "support/digit_skin.h"
 #include "support/fakes.h"
-#include "support/temp_folder.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -15,39 +11,12 @@
 namespace padanka::test {
 namespace {
 
-// Score and level digits as real picture controls over a skin the test writes.
+// Score and level shown as text, with the fall timer they drive.
 struct ScoreDisplay {
-    ScoreDisplay() {
-        WriteTestSkin(skin.Path());
-        skinDir = skin.Path();
-        for (int i = 0; i < 8; ++i) {
-            controls.push_back(std::make_unique<PictureControl>(surface, QRect(i * 16, 0, 16, 22)));
-        }
-        DigitControls digits;
-        for (int i = 0; i < 6; ++i) {
-            digits.Score[i] = controls[i].get();
-        }
-        digits.Level = {controls[6].get(), controls[7].get()};
-        scoring = std::make_unique<Scoring>(digits, timer, skinDir);
-    }
-    std::string ScoreShown() const { return Shown(0, 6); }
-    std::string LevelShown() const { return Shown(6, 2); }
-    std::string Shown(int first, int count) const {
-        std::string text;
-        for (int i = first + count - 1; i >= first; --i) {
-            const int digit = DigitShown(controls[i]->Picture());
-            text += digit < 0 ? '?' : char('0' + digit);
-        }
-        return text;
-    }
-
-    TempFolder skin;
-    std::filesystem::path skinDir;
-    Surface surface;
-    std::vector<std::unique_ptr<PictureControl>> controls;
     ManualClock clock;
     FallTimer timer{clock};
-    std::unique_ptr<Scoring> scoring;
+    TextScoreDisplay shown;
+    std::unique_ptr<Scoring> scoring = std::make_unique<Scoring>(shown, timer);
 };
 
 TEST(Scoring, DigitsLevelAndIntervalFollowTheScore) {
@@ -55,8 +24,8 @@ TEST(Scoring, DigitsLevelAndIntervalFollowTheScore) {
     Scoring& scoring = *display.scoring;
     scoring.ShowLevel();
     scoring.ShowScore();
-    EXPECT_EQ(display.ScoreShown(), "000000");
-    EXPECT_EQ(display.LevelShown(), "00");
+    EXPECT_EQ(display.shown.score, "000000");
+    EXPECT_EQ(display.shown.level, "00");
     EXPECT_EQ(display.timer.Interval(), 550u);
 
     struct Step {
@@ -73,74 +42,11 @@ TEST(Scoring, DigitsLevelAndIntervalFollowTheScore) {
     for (const Step& step : steps) {
         scoring.AddPoints(step.points);
         SCOPED_TRACE(scoring.Score);
-        EXPECT_EQ(display.ScoreShown(), step.score);
-        EXPECT_EQ(display.LevelShown(), step.level);
+        EXPECT_EQ(display.shown.score, step.score);
+        EXPECT_EQ(display.shown.level, step.level);
         EXPECT_EQ(display.timer.Interval(), step.interval);
     }
     EXPECT_EQ(scoring.Score, 2147483647) << "the score saturates instead of wrapping";
-}
-
-TEST(Scoring, DigitsComeFromTheSkinFolderAsItIsNow) {
-    ScoreDisplay display;
-    display.scoring->ShowScore();
-    TempFolder other;
-    WriteTestSkin(other.Path());
-    for (int digit = 0; digit <= 9; ++digit) {
-        WriteBitmap(other.Path() / (std::to_string(digit) + ".bmp"), 16, 22, DigitColour(9));
-    }
-    display.skinDir = other.Path();
-    display.scoring->ShowScore();
-    display.scoring->ShowLevel();
-    EXPECT_EQ(display.ScoreShown(), "999999");
-    EXPECT_EQ(display.LevelShown(), "99");
-}
-
-TEST(Scoring, AMissingDigitPictureFailsNamingTheFile) {
-    ScoreDisplay display;
-    std::filesystem::remove(display.skinDir / "7.bmp");
-    display.scoring->Score = 70;
-    try {
-        display.scoring->ShowScore();
-        FAIL() << "no error";
-    } catch (const std::exception& error) {
-        EXPECT_NE(std::string(error.what()).find("7.bmp"), std::string::npos) << error.what();
-    }
-}
-
-// Digits already shown once, then their files changed in place, removed and
-// written back: each change shows at the next score change.
-TEST(Scoring, ADigitFileChangedOnDiskShowsAtTheNextScoreChange) {
-    ScoreDisplay display;
-    Scoring& scoring = *display.scoring;
-    scoring.ShowScore();
-    const auto zero = display.skinDir / "0.bmp";
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-        const char* score; // nullptr: showing fails naming the file
-    };
-    const Step steps[] = {
-        {"unchanged", [] {}, "000001"},
-        {"rewritten as a nine", [&] { WriteBitmap(zero, 16, 22, DigitColour(9)); }, "999992"},
-        {"removed", [&] { std::filesystem::remove(zero); }, nullptr},
-        {"written back", [&] { WriteBitmap(zero, 16, 22, DigitColour(0)); }, "000004"},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change();
-        if (step.score == nullptr) {
-            try {
-                scoring.AddPoints(1);
-                ADD_FAILURE() << "no error";
-            } catch (const std::exception& error) {
-                EXPECT_NE(std::string(error.what()).find("0.bmp"), std::string::npos)
-                    << error.what();
-            }
-        } else {
-            scoring.AddPoints(1);
-            EXPECT_EQ(display.ScoreShown(), step.score);
-        }
-    }
 }
 
 struct RowsCase {
@@ -190,12 +96,13 @@ TEST(ClearRows, RemovesFullRowsFromTheBottomUp) {
     }
 }
 
-// Records, each time the hundreds digit is shown, how many of the bottom two
-// rows are still full: the points of a row must come before its rows move.
-class RowWatchingDigit final : public PictureSlot {
+// Records, each time the score is shown, how many of the bottom two rows are
+// still full: the points of a row must come before its rows move.
+class RowWatchingDisplay final : public padanka::ScoreDisplay {
 public:
-    explicit RowWatchingDigit(const BoardCells& board) : board_(board) {}
-    void LoadPicture(const std::filesystem::path&) override {
+    explicit RowWatchingDisplay(const BoardCells& board) : board_(board) {}
+    void ShowLevel(std::int32_t) override {}
+    void ShowScore(std::int32_t) override {
         int full = 0;
         for (int row : {19, 20}) {
             bool rowFull = true;
@@ -217,19 +124,13 @@ TEST(ClearRows, PointsOfEachRowAreShownBeforeItsRowsMove) {
     FillRow(grids.board, 19);
     FillRow(grids.board, 20);
     ScoreDisplay display;
-    RowWatchingDigit hundreds(grids.board);
-    DigitControls digits;
-    for (int i = 0; i < 6; ++i) {
-        digits.Score[i] = display.controls[i].get();
-    }
-    digits.Score[2] = &hundreds;
-    digits.Level = {display.controls[6].get(), display.controls[7].get()};
-    Scoring scoring(digits, display.timer, display.skinDir);
+    RowWatchingDisplay watching(grids.board);
+    Scoring scoring(watching, display.timer);
     RecordingCues cues;
 
     ClearRows(grids.board, scoring, display.timer, cues);
 
-    EXPECT_EQ(hundreds.fullRowsWhenShown, (std::vector<int>{2, 1}));
+    EXPECT_EQ(watching.fullRowsWhenShown, (std::vector<int>{2, 1}));
 }
 
 TEST(ClearRows, LevelAndIntervalChangeBetweenTwoRowsOfOneLanding) {
@@ -253,7 +154,7 @@ TEST(ClearRows, LevelAndIntervalChangeBetweenTwoRowsOfOneLanding) {
 
 TEST(ClearRows, ADigitThatCannotBeShownStillRemovesEveryRowOnce) {
     ScoreDisplay display;
-    std::filesystem::remove(display.skinDir / "1.bmp");
+    display.shown.failing = {1};
     Grids grids;
     RecordingCues cues;
     FillRow(grids.board, 19);

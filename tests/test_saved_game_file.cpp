@@ -1,7 +1,6 @@
 #include "flow/game_state.h"
 #include "platform/error.h"
 #include "platform/fall_timer.h"
-#include "platform/picture_slot.h"
 #include "platform/record_file.h"
 #include "records/saved_game.h"
 #include "support/board_fixture.h"
@@ -21,38 +20,17 @@
 namespace padanka::test {
 namespace {
 
-// A digit that remembers the picture it was last given.
-class DigitSlot final : public PictureSlot {
-public:
-    void LoadPicture(const std::filesystem::path& file) override { shown = file.stem().string(); }
-    std::string shown;
-};
-
-// A game over plain flag cells whose digits remember what they show.
+// A game over plain flag cells whose display remembers what it shows.
 struct Game {
-    Game() : state(Digits(), timer) {
+    Game() : state(display, timer) {
         for (int i = 0; i < BoardCells::CellCount; ++i) {
             state.Board.Attach(i, cells[i]);
         }
     }
-    DigitControls Digits() {
-        DigitControls digits;
-        for (int i = 0; i < 6; ++i) {
-            digits.Score[i] = &digitSlots[i];
-        }
-        digits.Level = {&digitSlots[6], &digitSlots[7]};
-        return digits;
-    }
     // Score digits then level digits, each highest place first.
-    std::string Shown() const {
-        std::string text;
-        for (int i : {5, 4, 3, 2, 1, 0, 7, 6}) {
-            text += digitSlots[i].shown;
-        }
-        return text;
-    }
+    std::string Shown() const { return display.score + display.level; }
 
-    std::array<DigitSlot, 8> digitSlots;
+    TextScoreDisplay display;
     ManualClock clock;
     FallTimer timer{clock};
     std::array<FlagCell, BoardCells::CellCount> cells;

@@ -1,7 +1,7 @@
 #include "platform/error.h"
 #include "records/top_table.h"
 #include "shell/about_box.h"
-#include "shell/skin_files.h"
+#include "shell/skin.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ const std::filesystem::path Shipped = PADANKA_PROGRAM_DIR;
 TEST(ShippedFolder, BothSkinsAreComplete) {
     for (const char* skin : {"SpacePadanka 2001", "Klasik"}) {
         SCOPED_TRACE(skin);
-        EXPECT_NO_THROW(CheckSkinFolder(Shipped / "skins" / skin));
+        EXPECT_NO_THROW(Skin::Open(Shipped / "skins" / skin));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "layout/program_folder.h"
 #include "shell/bitmap_depth.h"
-#include "shell/skin_files.h"
+#include "shell/skin.h"
 #include "shell/skin_report.h"
 #include "support/byte_files.h"
 #include "support/digit_skin.h"
@@ -122,7 +122,7 @@ TEST(SkinReport, NamesEachFaultAndRefusesLikeTheGame) {
 
     std::string gameRefusal;
     try {
-        CheckSkinFolder(skin);
+        Skin::Open(skin);
     } catch (const std::exception& error) {
         gameRefusal = error.what();
     }

@@ -85,7 +85,7 @@ TEST_F(SkinTest, ChangingSkinMidGameKeepsTheGameAndIsRemembered) {
     for (int index = 0; index < 8; ++index) {
         EXPECT_EQ(DigitShown(View().Digit(index).Picture()), expected[index]) << index;
     }
-    EXPECT_EQ(State().SkinDir, AsFolder(other));
+    EXPECT_EQ(Form().CurrentSkin().Folder(), AsFolder(other));
     EXPECT_EQ(ProgramFolder::StoredSkin().toStdString(), AsFolder(other).string());
 
     program.reset();
@@ -146,7 +146,7 @@ TEST_F(SkinTest, ClosingTheDialogResumesOnlyAGameThatRan) {
         c.close(Dialog());
         EXPECT_FALSE(Dialog().isVisible());
         EXPECT_EQ(Timer().Enabled(), !c.paused);
-        EXPECT_EQ(State().SkinDir, AsFolder(folder->DefaultSkin()));
+        EXPECT_EQ(Form().CurrentSkin().Folder(), AsFolder(folder->DefaultSkin()));
     }
     EXPECT_EQ(View().Pauza().Caption(), "F3-Pokračovat");
 }
@@ -200,7 +200,7 @@ TEST_F(SkinTest, EscAppliesTheSelectedSkinLikeOK) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&Dialog(), &escape);
     EXPECT_FALSE(Dialog().isVisible());
-    EXPECT_EQ(State().SkinDir, AsFolder(other));
+    EXPECT_EQ(Form().CurrentSkin().Folder(), AsFolder(other));
 }
 
 TEST_F(SkinTest, AFolderThatIsNoCompleteSkinKeepsTheCurrentOne) {
@@ -223,7 +223,7 @@ TEST_F(SkinTest, AFolderThatIsNoCompleteSkinKeepsTheCurrentOne) {
         ASSERT_EQ(dialogs.errors.size(), 1);
         EXPECT_TRUE(dialogs.errors.front().contains(c.named))
             << dialogs.errors.front().toStdString();
-        EXPECT_EQ(State().SkinDir, AsFolder(folder->DefaultSkin()));
+        EXPECT_EQ(Form().CurrentSkin().Folder(), AsFolder(folder->DefaultSkin()));
         EXPECT_EQ(CubeRed(View().BoardCell(0)), 200);
         EXPECT_EQ(ProgramFolder::StoredSkin().toStdString(),
                   AsFolder(folder->DefaultSkin()).string());
@@ -250,12 +250,12 @@ TEST_F(SkinTest, BracketsInTheProgramFolderAndUpperCaseFileNamesStillWork) {
         std::filesystem::rename(entry.path(), shouting / upper);
     }
     program = std::make_unique<Program>(
-        ShellServices{bracketed, folder->UserDataPath(), random, player, dialogs, clock});
+        ShellServices{bracketed, folder->UserDataPath(), random, player, dialogs, clock, end});
     Choose(QStringLiteral("Vybrat skin"));
     Select(QStringLiteral("[Shouting]"));
     Dialog().OK().click();
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    EXPECT_EQ(State().SkinDir, AsFolder(shouting));
+    EXPECT_EQ(Form().CurrentSkin().Folder(), AsFolder(shouting));
     EXPECT_EQ(CubeRed(View().BoardCell(0)), 55);
 }
 

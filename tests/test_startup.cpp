@@ -121,7 +121,7 @@ TEST_F(StartupTest, AnIncompleteStoredSkinIsReportedAndTheDefaultTakesItsPlace) 
         EXPECT_TRUE(dialogs.errors.front().contains(c.file))
             << dialogs.errors.front().toStdString();
         EXPECT_EQ(ProgramFolder::StoredSkin(), DefaultSkinSetting());
-        EXPECT_EQ(State().SkinDir, AsFolder(folder->DefaultSkin()));
+        EXPECT_EQ(Form().CurrentSkin().Folder(), AsFolder(folder->DefaultSkin()));
         EXPECT_EQ(QColor(View().BoardCell(0).Picture().pixel(0, 0)).red(), 200);
         NewGame({SquareDraw, 0, LineDraw, 0});
         EXPECT_TRUE(Timer().Enabled());
@@ -152,7 +152,7 @@ TEST_F(StartupTest, ASettingsStoreThatCannotBeWrittenIsReportedAndTheDefaultSkin
     StartProgram();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors.front().contains("Skin")) << dialogs.errors.front().toStdString();
-    EXPECT_EQ(State().SkinDir, AsFolder(folder->DefaultSkin()));
+    EXPECT_EQ(Form().CurrentSkin().Folder(), AsFolder(folder->DefaultSkin()));
 }
 
 } // namespace

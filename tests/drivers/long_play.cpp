@@ -81,8 +81,8 @@ public:
 
     // Plays one game to its end; answers the first broken rule, if any.
     std::optional<std::string> Play() {
-        program = std::make_unique<Program>(
-            ShellServices{folder->Path(), folder->UserDataPath(), pieces_, player, dialogs, clock});
+        program = std::make_unique<Program>(ShellServices{folder->Path(), folder->UserDataPath(),
+                                                          pieces_, player, dialogs, clock, end});
         savedFile_ = QString::fromStdString((folder->Path() / "hra.pds").string());
         try {
             StartNewGame();

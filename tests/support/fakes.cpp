@@ -6,6 +6,18 @@
 
 namespace padanka::test {
 
+std::string TextScoreDisplay::Text(std::int32_t value, int places) const {
+    const std::vector<int> digits = ShownDigits(value, places);
+    std::string text;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (failing.contains(*digit)) {
+            throw PlatformError("Nelze načíst obrázek", std::to_string(*digit) + ".bmp");
+        }
+        text += char('0' + *digit);
+    }
+    return text;
+}
+
 void RecordingPlayer::Open() {
     const std::string name = file_.filename().string();
     calls.push_back("open " + name);

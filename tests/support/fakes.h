@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/scoring.h"
 #include "engine/sound_cues.h"
 #include "platform/fall_timer.h"
 #include "platform/random_source.h"
 #include "platform/sound_player.h"
+#include "shell/services.h"
 
 #include <deque>
 #include <filesystem>
@@ -51,6 +53,40 @@ public:
     }
     bool running = false;
     std::vector<unsigned> starts;
+};
+
+// Shows score and level as the digits of the window would read, highest place
+// first ("000305", "01"). A digit listed in failing cannot be shown: showing a
+// number that has it fails, as a missing digit picture does.
+class TextScoreDisplay final : public ScoreDisplay {
+public:
+    void ShowScore(std::int32_t value) override {
+        Notify();
+        score = Text(value, ScorePlaces);
+    }
+    void ShowLevel(std::int32_t value) override {
+        Notify();
+        level = Text(value, LevelPlaces);
+    }
+    std::string score;
+    std::string level;
+    std::set<int> failing;
+    std::function<void()> OnShow; // runs as each number is shown
+
+private:
+    void Notify() const {
+        if (OnShow) {
+            OnShow();
+        }
+    }
+    std::string Text(std::int32_t value, int places) const;
+};
+
+// Counts the closes of the main window instead of ending the test program.
+class CountingEnd final : public ProgramEnd {
+public:
+    void MainWindowClosed() override { ++closed; }
+    int closed = 0;
 };
 
 // Records what the play field asked to hear.

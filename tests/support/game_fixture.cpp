@@ -51,7 +51,7 @@ void GameFixture::SetUp() {
 
 void GameFixture::StartProgram() {
     program = std::make_unique<Program>(
-        ShellServices{folder->Path(), folder->UserDataPath(), random, player, dialogs, clock});
+        ShellServices{folder->Path(), folder->UserDataPath(), random, player, dialogs, clock, end});
 }
 
 void GameFixture::Choose(const QString& caption) {

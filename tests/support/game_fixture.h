@@ -69,6 +69,7 @@ protected:
     RecordingPlayer player;
     ScriptedDialogs dialogs;
     ManualClock clock;
+    CountingEnd end;
     std::unique_ptr<Program> program;
 };
 

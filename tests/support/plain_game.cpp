@@ -21,22 +21,13 @@ int PlainGame::ByteRandom::Below(int bound) {
     return value % bound;
 }
 
-PlainGame::PlainGame() : state_(Digits(), timer_) {
+PlainGame::PlainGame() : state_(digits_, timer_) {
     for (int i = 0; i < BoardCells::CellCount; ++i) {
         state_.Board.Attach(i, cells_[i]);
     }
     for (int i = 0; i < PreviewCells::CellCount; ++i) {
         state_.Preview.Attach(i, previewCells_[i]);
     }
-}
-
-DigitControls PlainGame::Digits() {
-    DigitControls digits;
-    for (int i = 0; i < 6; ++i) {
-        digits.Score[i] = &digits_[i];
-    }
-    digits.Level = {&digits_[6], &digits_[7]};
-    return digits;
 }
 
 void PlainGame::PlayOn(std::span<const std::uint8_t> moves, std::span<const std::uint8_t> numbers) {

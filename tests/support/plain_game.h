@@ -2,7 +2,6 @@
 
 #include "flow/game_state.h"
 #include "platform/fall_timer.h"
-#include "platform/picture_slot.h"
 #include "platform/random_source.h"
 
 #include <array>
@@ -28,9 +27,10 @@ public:
     void PlayOn(std::span<const std::uint8_t> moves, std::span<const std::uint8_t> numbers);
 
 private:
-    class NoPicture final : public PictureSlot {
+    class NoDigits final : public ScoreDisplay {
     public:
-        void LoadPicture(const std::filesystem::path&) override {}
+        void ShowScore(std::int32_t) override {}
+        void ShowLevel(std::int32_t) override {}
     };
     class StillClock final : public TimerClock {
     public:
@@ -48,9 +48,7 @@ private:
         std::size_t next_ = 0;
     };
 
-    DigitControls Digits();
-
-    std::array<NoPicture, 8> digits_;
+    NoDigits digits_;
     StillClock clock_;
     FallTimer timer_{clock_};
     std::array<FlagCell, BoardCells::CellCount> cells_;
