@@ -28,7 +28,8 @@ debug_file=lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
     (cd "$drawn/program" && find . -type f | sed 's|^\./|share/games/padanka2000/|')
     echo share/doc/padanka2000/copyright
     echo share/doc/padanka2000/changelog.gz
-    echo share/doc/padanka2000-dbgsym
+    echo share/doc/padanka2000-dbgsym/copyright
+    echo share/doc/padanka2000-dbgsym/changelog.gz
     echo share/man/man6/padanka2000.6.gz
     echo share/man/cs/man6/padanka2000.6.gz
     echo "share/applications/$app_id.desktop"
