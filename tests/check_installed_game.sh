@@ -66,8 +66,8 @@ if grep -qE '\.symtab|\.debug_info|\.comment' <<<"$sections"; then
     fail "$executable is not stripped"
 fi
 grep -q '\.gnu_debuglink' <<<"$sections" || fail "$executable does not name its symbols' file"
-readelf -S --wide "$prefix/$debug_file" 2>/dev/null | grep -q '\.debug_info' ||
-    fail "$prefix/$debug_file holds no debug symbols"
+debug_sections=$(readelf -S --wide "$prefix/$debug_file" 2>/dev/null) || true
+grep -q '\.debug_info' <<<"$debug_sections" || fail "$prefix/$debug_file holds no debug symbols"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installed: exactly the shipped files, the data as the generator draws it"
