@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Validates the desktop entry and the AppStream metainfo with the desktop's own
-# tools, and checks that both use one application id with the file names.
+# Validates the desktop entry and the AppStream metainfo in FOLDER (the build's
+# packaging folder, where the metainfo is configured) with the desktop's own
+# tools, which must find nothing to say, not even pedantic notes, and checks
+# that both use one application id with the file names.
 set -euo pipefail
 folder=$1
-app_id=cz.vorlak.Padanka2000
-desktop-file-validate "$folder/$app_id.desktop"
-appstreamcli validate --no-net "$folder/$app_id.metainfo.xml"
-grep -qx "Icon=$app_id" "$folder/$app_id.desktop" ||
+app_id=cz.vorlak.padanka2000
+desktop=$folder/$app_id.desktop
+metainfo=$folder/$app_id.metainfo.xml
+findings=$(desktop-file-validate "$desktop" 2>&1) || true
+[ -z "$findings" ] || { echo "FAIL: desktop-file-validate:"; echo "$findings"; exit 1; }
+findings=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) || true
+grep -qx '✔ Validation was successful.' <<<"$findings" ||
+    { echo "FAIL: appstreamcli validate --pedantic:"; echo "$findings"; exit 1; }
+grep -qx "Icon=$app_id" "$desktop" ||
     { echo "FAIL: the desktop entry's icon is not $app_id"; exit 1; }
-grep -q "<id>$app_id</id>" "$folder/$app_id.metainfo.xml" &&
-    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
-        "$folder/$app_id.metainfo.xml" ||
+grep -q "<id>$app_id</id>" "$metainfo" &&
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     { echo "FAIL: the metainfo does not name $app_id and its desktop entry"; exit 1; }
+echo "desktop entry and metainfo valid, without a note"

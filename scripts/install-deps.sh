@@ -12,10 +12,11 @@ packages=(
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )
 
-# Installing and packaging: the .deb's computed dependencies, the run-time
-# packages it names, and the validators of the desktop entry and metainfo.
+# Installing and packaging: the hardening flags and the .deb's computed
+# dependencies (dpkg-dev), the run-time packages it names, the validators of the
+# desktop entry and metainfo, lintian, and hardening-check (devscripts).
 packages+=(
-  dpkg-dev qt6-qpa-plugins qt6-wayland desktop-file-utils appstream
+  dpkg-dev qt6-qpa-plugins qt6-wayland desktop-file-utils appstream lintian devscripts
 )
 
 # Reliability checks: libFuzzer comes with clang's runtime libraries

@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include "shell/qt_options.h"
 #include "shell/skin_report.h"
 
 #include <QCommandLineParser>
@@ -16,21 +17,20 @@ const QStringList HelpNames{QStringLiteral("h"), QStringLiteral("help"), QString
 const QStringList VersionNames{QStringLiteral("v"), QStringLiteral("version")};
 const QString CheckSkinName = QStringLiteral("check-skin");
 
-// Only our own options turn the start into a terminal command; anything else
-// ("-platform xcb", ...) belongs to Qt and the game starts as it always did.
-bool AsksForCommand(const QStringList& arguments) {
+// The name of an option as the parser reports it: without its dashes and value.
+QString OptionName(QString argument) {
+    argument.remove(0, argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+    return argument.section(QLatin1Char('='), 0, 0);
+}
+
+// An unknown option as the player typed it, so the message names what they wrote.
+QString AsTyped(const QStringList& arguments, const QString& name) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString name = arguments[i];
-        if (!name.startsWith(QLatin1Char('-'))) {
-            continue;
-        }
-        name.remove(0, name.startsWith(QStringLiteral("--")) ? 2 : 1);
-        name = name.section(QLatin1Char('='), 0, 0);
-        if (HelpNames.contains(name) || VersionNames.contains(name) || name == CheckSkinName) {
-            return true;
+        if (arguments[i].startsWith(QLatin1Char('-')) && OptionName(arguments[i]) == name) {
+            return arguments[i].section(QLatin1Char('='), 0, 0);
         }
     }
-    return false;
+    return name;
 }
 
 int CheckSkin(const QString& folder) {
@@ -52,7 +52,10 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    if (!AsksForCommand(arguments)) {
+    // Qt's own options are left to Qt, also beside ours; with nothing else the
+    // game starts.
+    const QStringList ours = WithoutQtOptions(arguments);
+    if (ours.size() == 1) {
         return std::nullopt;
     }
     QCoreApplication application(argc, argv);
@@ -75,8 +78,13 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
                        "kódem 1, když by hra skin odmítla."),
         QStringLiteral("složka"));
     parser.addOptions({help, version, checkSkin});
-    if (!parser.parse(arguments)) {
-        return Fail(parser.errorText());
+    // "-help" is one option, as Qt's own "-platform" is, never the letters h, e, l, p.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(ours)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return Fail(unknown.isEmpty()
+                        ? parser.errorText()
+                        : QStringLiteral("Neznámá volba: %1").arg(AsTyped(ours, unknown[0])));
     }
     if (!parser.positionalArguments().isEmpty()) {
         return Fail(QStringLiteral("Nečekaný argument: %1").arg(parser.positionalArguments()[0]));
@@ -89,7 +97,10 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         std::cout << "Padanka 2000 " << PADANKA_VERSION << "\n";
         return 0;
     }
-    return CheckSkin(parser.value(checkSkin));
+    if (parser.isSet(checkSkin)) {
+        return CheckSkin(parser.value(checkSkin));
+    }
+    return std::nullopt;
 }
 
 } // namespace padanka

@@ -2,6 +2,7 @@
 #include "platform/error.h"
 #include "platform/fonts.h"
 #include "platform/player_folders.h"
+#include "platform/program_folder_location.h"
 #include "platform/qt_timer_clock.h"
 #include "platform/random_source.h"
 #include "platform/sdl_sound_player.h"
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     padanka::MarkStartupStep("application made");
     QApplication::setApplicationName(QStringLiteral("Padanka 2000"));
     // Lets the desktop match the window to its menu entry and icon.
-    QApplication::setDesktopFileName(QStringLiteral("cz.vorlak.Padanka2000"));
+    QApplication::setDesktopFileName(QStringLiteral("cz.vorlak.padanka2000"));
     // Qt's own buttons and file dialogs speak Czech like the rest of the game.
     QTranslator czech;
     if (czech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
     padanka::RegisterFontSubstitutes();
     padanka::MarkStartupStep("fonts registered");
 
-    const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path programDir = padanka::ProgramFolder(
+        QCoreApplication::applicationDirPath().toStdString(), PADANKA_DATA_FROM_EXECUTABLE);
     QApplication::setWindowIcon(
         QIcon(QString::fromStdString((programDir / padanka::files::WindowIcon).string())));
 

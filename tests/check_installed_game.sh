@@ -1,75 +1,101 @@
 #!/usr/bin/env bash
-# Checks an installed game below PREFIX (a `cmake --install` prefix or the /usr of
-# an unpacked package): the launcher, the complete program folder, a stripped
-# executable; then starts it through the launcher with the smoke test.
+# Checks an installed game below PREFIX (the /usr of a scratch root that
+# `cmake --install` or the unpacked .debs filled): exactly the files the game
+# ships and nothing else, the data byte for byte as GENERATOR draws it afresh,
+# the executable stripped with its symbols beside it; then starts the game from
+# PREFIX/games with the smoke test.
 set -euo pipefail
 prefix=$1
+generator=$2
 here=$(cd "$(dirname "$0")" && pwd)
-program_folder=$prefix/lib/padanka2000
+executable=$prefix/games/padanka2000
+data_folder=$prefix/share/games/padanka2000
+app_id=cz.vorlak.padanka2000
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+workdir=$(mktemp -d)
+xserver=
+game=
+trap 'kill -KILL $game $xserver 2>/dev/null || true; rm -rf "$workdir"' EXIT
 
-launcher=$prefix/bin/padanka2000
-[ -L "$launcher" ] || fail "$launcher is not a link"
-[ "$(readlink -f "$launcher")" = "$(readlink -f "$program_folder/padanka2000")" ] ||
-    fail "$launcher does not lead to $program_folder/padanka2000"
+# What the generator draws now is what must be installed, nothing less or more.
+drawn=$workdir/drawn
+QT_QPA_PLATFORM=offscreen "$generator" "$drawn/program" "$drawn/icons" >/dev/null
+build_id=$(readelf -n "$executable" | sed -n 's/.*Build ID: //p')
+debug_file=lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+{
+    echo games/padanka2000
+    (cd "$drawn/program" && find . -type f | sed 's|^\./|share/games/padanka2000/|')
+    echo share/doc/padanka2000/copyright
+    echo share/doc/padanka2000/changelog.gz
+    echo share/doc/padanka2000-dbgsym/copyright
+    echo share/doc/padanka2000-dbgsym/changelog.gz
+    echo share/man/man6/padanka2000.6.gz
+    echo share/man/cs/man6/padanka2000.6.gz
+    echo "share/applications/$app_id.desktop"
+    echo "share/metainfo/$app_id.metainfo.xml"
+    for size in 16 24 32 48 64 128 256; do
+        echo "share/icons/hicolor/${size}x$size/apps/$app_id.png"
+    done
+    echo "$debug_file"
+} | sort >"$workdir/expected"
+(cd "$prefix" && find . -mindepth 1 ! -type d | sed 's|^\./||' | sort) >"$workdir/installed"
+diff "$workdir/expected" "$workdir/installed" >"$workdir/difference" ||
+    fail "the installed files are not the shipped ones (< missing, > not shipped):
+$(grep '^[<>]' "$workdir/difference")"
 
-skin_pictures=(Form.bmp Options.bmp Prev.bmp Cube.bmp 0.bmp 1.bmp 2.bmp 3.bmp 4.bmp 5.bmp
-               6.bmp 7.bmp 8.bmp 9.bmp)
-program_files=(padanka2000 start.wav down.wav line.wav rotace.wav konec.wav Top10.sco About.bmp
-               Padanka.png)
-for skin in "SpacePadanka 2001" Klasik; do
-    program_files+=("${skin_pictures[@]/#/skins/$skin/}")
-done
-for file in "${program_files[@]}"; do
-    [ -f "$program_folder/$file" ] || fail "missing $program_folder/$file"
-done
-
-app_id=cz.vorlak.Padanka2000
-for file in "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"; do
-    [ -f "$prefix/$file" ] || fail "missing $prefix/$file"
-done
+(cd "$drawn/program" && find . -type f) | while read -r file; do
+    cmp -s "$drawn/program/$file" "$data_folder/$file" ||
+        echo "$data_folder/${file#./} is not the file the generator draws"
+done >"$workdir/changed"
 for size in 16 24 32 48 64 128 256; do
-    icon=$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png
-    # A PNG keeps its width and height as big-endian numbers at bytes 16 and 20.
-    read -r width height < <(od -An -tu1 -j16 -N8 "$icon" 2>/dev/null |
-        awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}') || true
-    [ "${width:-}x${height:-}" = "${size}x$size" ] ||
-        fail "$icon is not a ${size}x$size picture"
-done
+    cmp -s "$drawn/icons/${size}x$size.png" \
+        "$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png" ||
+        echo "the ${size}x$size icon is not the generator's"
+done >>"$workdir/changed"
+[ ! -s "$workdir/changed" ] || fail "$(cat "$workdir/changed")"
 
-if readelf -S --wide "$program_folder/padanka2000" | grep -qE '\.symtab|\.debug_info'; then
-    fail "$program_folder/padanka2000 is not stripped"
+# Players read the data and run the executable; only root changes them.
+wrong_modes=$(cd "$prefix" && find . \( -type d ! -perm 0755 \) -o \
+    \( -type f ! -path ./games/padanka2000 ! -perm 0644 \) -o \
+    \( -path ./games/padanka2000 ! -perm 0755 \))
+[ -z "$wrong_modes" ] || fail "wrong modes: $wrong_modes"
+
+sections=$(readelf -S --wide "$executable")
+if grep -qE '\.symtab|\.debug_info|\.comment' <<<"$sections"; then
+    fail "$executable is not stripped"
 fi
+grep -q '\.gnu_debuglink' <<<"$sections" || fail "$executable does not name its symbols' file"
+debug_sections=$(readelf -S --wide "$prefix/$debug_file" 2>/dev/null) || true
+grep -q '\.debug_info' <<<"$debug_sections" || fail "$prefix/$debug_file holds no debug symbols"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "installed tree complete"
+echo "installed: exactly the shipped files, the data as the generator draws it"
 
-# Started through the launcher in an X server, the game must take its default
-# skin from the program folder the link leads to (not from the folder the link
-# lies in), and its window must carry the class its desktop entry names.
-workdir=$(mktemp -d)
-# The X server picks a free display itself and writes its number to the file.
+# Started from PREFIX/games in an X server, the game must take its default skin
+# from the installed data folder, and its window must carry the class its
+# desktop entry names.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
 xserver=$!
-trap 'kill -KILL "${game:-}" "$xserver" 2>/dev/null || true; rm -rf "$workdir"' EXIT
 for _ in $(seq 50); do [ -s "$workdir/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$workdir/display")
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-(unset QT_QPA_PLATFORM; cd "$workdir" && XDG_CONFIG_HOME=$workdir exec "$launcher" >/dev/null 2>&1) &
+(unset QT_QPA_PLATFORM; cd "$workdir" && XDG_CONFIG_HOME=$workdir exec "$executable" >/dev/null 2>&1) &
 game=$!
 window_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$app_id.desktop")
 timeout 20 xdotool search --sync --onlyvisible --class "^$window_class\$" >/dev/null ||
     fail "no window of class \"$window_class\""
 settings=$workdir/Vorlak/P2000.conf
-expected="Skin=$(readlink -f "$program_folder")/skins/SpacePadanka 2001/"
+expected="Skin=$(readlink -f "$data_folder")/skins/SpacePadanka 2001/"
 grep -qxF "$expected" "$settings" || fail "the stored skin is not \"$expected\": $(cat "$settings")"
 kill -KILL "$game" "$xserver" 2>/dev/null || true
 wait 2>/dev/null || true
+game=
+xserver=
 [ "$failures" -eq 0 ] || exit 1
-echo "program folder found through the launcher; window matches its desktop entry"
+echo "the game in $prefix/games finds its data in $data_folder; window matches its desktop entry"
 
-"$here/smoke_test.sh" "$launcher"
+"$here/smoke_test.sh" "$executable"
 
 # Only root can install where a player cannot write; as another account the
 # unprivileged GoogleTest entries check the per-user table.

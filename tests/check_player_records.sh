@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the game installed below PREFIX (owned by root) as the account
-# "nobody", for whom the program folder is read-only, and opens the high-score
-# table from the options menu: the player's own copy of the table must appear
-# in the per-user data folder, and the program folder must stay as installed.
+# "nobody", for whom the installed data folder is read-only, and opens the
+# high-score table from the options menu: the player's own copy of the table
+# must appear in the per-user data folder, and the data folder must stay as
+# installed.
 set -euo pipefail
 prefix=$1
 scratch=$(mktemp -d)
@@ -13,7 +14,7 @@ trap 'kill -KILL $game $xserver 2>/dev/null || true; rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
 cp -a "$prefix" "$scratch/prefix"
 chmod 755 "$scratch/prefix"
-program_folder=$scratch/prefix/lib/padanka2000
+program_folder=$scratch/prefix/share/games/padanka2000
 installed() { (cd "$program_folder" && find . -type f -exec md5sum {} + | sort); }
 before=$(installed)
 player_home=$scratch/home
@@ -27,7 +28,7 @@ export DISPLAY=:$(head -n 1 "$scratch/display")
 (cd "$player_home" && exec setpriv --reuid=nobody --regid=nogroup --clear-groups -- \
     env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$player_home" \
     XDG_RUNTIME_DIR="$player_home" SDL_AUDIODRIVER=dummy \
-    "$scratch/prefix/bin/padanka2000" >"$scratch/log" 2>&1) &
+    "$scratch/prefix/games/padanka2000" >"$scratch/log" 2>&1) &
 game=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Padanka 2000$' | head -n 1) || true
 [ -n "$window" ] || { echo "no window appeared"; cat "$scratch/log"; exit 1; }

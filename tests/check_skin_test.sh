@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real program's terminal commands: the skin check on the shipped skins
-# and on damaged copies, --help, --version and wrong arguments. No display is
-# needed: the commands open no window.
+# and on damaged copies, --help, --version, wrong arguments and Qt's own options
+# beside the game's. No display is needed: the commands open no window.
 set -uo pipefail
 program=$1
 skins=$2
@@ -36,6 +36,13 @@ cases=(
     "2|--check-skin|padanka2000 --help"
     "2|--version;--bogus|padanka2000 --help"
     "2|--check-skin;$skins/Klasik;extra|^Nečekaný argument: extra$"
+    "2|--bogus|^Neznámá volba: --bogus$"
+    "2|-x|^Neznámá volba: -x$"
+    "2|-platform;offscreen;--bogus=1|^Neznámá volba: --bogus$"
+    "2|hra.pds|^Nečekaný argument: hra.pds$"
+    "0|-platform;offscreen;--check-skin;$skins/SpacePadanka 2001|^Hra tento skin přijme\.$"
+    "0|-style=fusion;--version;--reverse|^Padanka 2000 [0-9]+\.[0-9]+$"
+    "0|-help;-display;:99|--check-skin <složka>"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r expected joined pattern <<<"$entry"
@@ -48,4 +55,13 @@ for entry in "${cases[@]}"; do
         failures=$((failures + 1))
     fi
 done
+# Qt's options alone start the game: it is still running when it is ended.
+XDG_CONFIG_HOME=$workdir XDG_DATA_HOME=$workdir SDL_AUDIODRIVER=dummy \
+    timeout 5 "$program" -platform offscreen -style fusion >"$workdir/log" 2>&1
+code=$?
+[ "$code" = 124 ] || {
+    echo "FAIL: -platform offscreen -style fusion: exit $code, the game did not start:"
+    cat "$workdir/log"
+    failures=$((failures + 1))
+}
 [ "$failures" -eq 0 ]

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the .deb from a build folder, checks its dependencies and that apt can
-# resolve them here, unpacks it into a scratch root and checks the installed
-# game there, smoke test included.
+# Builds the .debs from a build folder, checks their fields, that apt can
+# resolve the game's dependencies here and that lintian finds nothing at all,
+# unpacks both into a scratch root and checks the installed game there, smoke
+# test included.
 set -euo pipefail
 build_dir=$1
+generator=$2
 here=$(cd "$(dirname "$0")" && pwd)
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
@@ -11,7 +13,16 @@ trap 'rm -rf "$workdir"' EXIT
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$workdir/out" >"$workdir/cpack.log" 2>&1 ||
     { cat "$workdir/cpack.log"; exit 1; }
 deb=$(echo "$workdir"/out/padanka2000_*.deb)
-echo "built $(basename "$deb")"
+symbols=$(echo "$workdir"/out/padanka2000-dbgsym_*.deb)
+[ -f "$deb" ] && [ -f "$symbols" ] ||
+    { echo "FAIL: not the game's and the symbols' packages:"; ls "$workdir/out"; exit 1; }
+echo "built $(basename "$deb") $(basename "$symbols")"
+
+# A development build's version counts the commits, so apt replaces an older one.
+version=$(dpkg-deb -f "$deb" Version)
+[[ "$version" =~ ^[0-9]+\.[0-9]+\+git[0-9]+$ ]] || { echo "FAIL: version $version"; exit 1; }
+[ "$(dpkg-deb -f "$symbols" Depends)" = "padanka2000 (= $version)" ] ||
+    { echo "FAIL: the symbols do not depend on this very game"; exit 1; }
 
 # Computed from the executable (the first two) and the ones the game loads
 # without linking them.
@@ -27,5 +38,12 @@ grep -qE '^Inst padanka2000 |^padanka2000 is already the newest' <<<"$simulation
     { echo "FAIL: apt cannot install the package:"; echo "$simulation"; exit 1; }
 echo "apt resolves: $depends"
 
+# As clean as the best packages on this machine: no tag of any severity.
+lintian --pedantic --display-info "$deb" "$symbols" >"$workdir/lintian" 2>"$workdir/lintian.err" ||
+    [ $? -eq 1 ] || { echo "FAIL: lintian did not run:"; cat "$workdir/lintian.err"; exit 1; }
+[ ! -s "$workdir/lintian" ] || { echo "FAIL: lintian:"; cat "$workdir/lintian"; exit 1; }
+echo "lintian --pedantic: nothing found"
+
 dpkg-deb -x "$deb" "$workdir/root"
-"$here/check_installed_game.sh" "$workdir/root/usr"
+dpkg-deb -x "$symbols" "$workdir/root"
+"$here/check_installed_game.sh" "$workdir/root/usr" "$generator"

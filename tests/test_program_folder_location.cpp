@@ -1,0 +1,58 @@
+#include "platform/program_folder_location.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+namespace padanka::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An installed game keeps its executable in PREFIX/games and its data in
+// PREFIX/share/games/padanka2000; a built or unpacked game keeps both in one
+// folder. The program folder is the data's folder either way.
+TEST(ProgramFolderLocation, IsTheInstalledDataFolderWhereItIsAndElseTheExecutablesFolder) {
+    const fs::path installedData = "../share/games/padanka2000";
+    const struct {
+        const char* what;
+        std::vector<fs::path> folders;
+        std::vector<fs::path> files;
+        fs::path executableDir;
+        fs::path programDir;
+    } cases[] = {
+        {"installed",
+         {"usr/games", "usr/share/games/padanka2000/skins"},
+         {},
+         "usr/games",
+         "usr/share/games/padanka2000"},
+        {"built", {"build/Padanka2000/skins"}, {}, "build/Padanka2000", "build/Padanka2000"},
+        {"unpacked beside other games' data",
+         {"hry/Padanka2000/skins", "hry/share/games/jina"},
+         {},
+         "hry/Padanka2000",
+         "hry/Padanka2000"},
+        {"a file where the data folder would be",
+         {"usr/games", "usr/share/games"},
+         {"usr/share/games/padanka2000"},
+         "usr/games",
+         "usr/games"},
+    };
+    for (const auto& entry : cases) {
+        TempFolder root;
+        for (const fs::path& folder : entry.folders) {
+            fs::create_directories(root.Path() / folder);
+        }
+        for (const fs::path& file : entry.files) {
+            std::ofstream(root.Path() / file) << "no folder";
+        }
+        EXPECT_EQ(ProgramFolder(root.Path() / entry.executableDir, installedData),
+                  root.Path() / entry.programDir)
+            << entry.what;
+    }
+}
+
+} // namespace
+} // namespace padanka::test
