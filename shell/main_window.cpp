@@ -6,7 +6,6 @@
 #include "platform/error.h"
 #include "platform/file_names.h"
 #include "platform/fonts.h"
-#include "platform/startup_timeline.h"
 #include "platform/user_dialogs.h"
 #include "platform/window_system.h"
 #include "shell/key_codes.h"
@@ -33,9 +32,7 @@ TForm1::TForm1(const ShellServices& services)
     setAutoFillBackground(false);
 
     CreateMenu();
-    MarkStartupStep("menu made");
     CreateControls();
-    MarkStartupStep("controls made");
     DigitControls digits;
     for (int place = 0; place < 6; ++place) {
         digits.Score[place] = digits_[place].get();
@@ -48,7 +45,6 @@ TForm1::TForm1(const ShellServices& services)
         services_.Player, state_->ProgramDir, *zvuk1_,
         [this](const std::string& message) { Report(QString::fromStdString(message)); });
     sounds_->CheckAtStartup();
-    MarkStartupStep("sound checked");
 
     const SkinSettingResult skin = ReadSkinSetting(settings_, state_->ProgramDir);
     for (const std::string& failure : {skin.SkinFailure, skin.WriteFailure}) {
@@ -56,13 +52,10 @@ TForm1::TForm1(const ShellServices& services)
             Report(QString::fromStdString(failure));
         }
     }
-    MarkStartupStep("setting read");
     CreateBoardCells();
-    MarkStartupStep("board cells made");
     state_->Scores.Level = 0;
     state_->Scores.Score = 0;
     ApplySkin(skin.SkinDir, Remember::No);
-    MarkStartupStep("skin applied");
 
     flow_ =
         std::make_unique<GameFlow>(*state_, casovac_, *sounds_, services_.Random, services_.Dialogs,
@@ -170,12 +163,9 @@ void TForm1::CreateBoardCells() {
 void TForm1::ApplySkin(const std::filesystem::path& skinDir, Remember remember) {
     state_->SkinDir = AsFolder(skinDir);
     pozadi_->LoadPicture(FindNoCase(state_->SkinDir, files::Background));
-    MarkStartupStep("background picture read");
     volby_->LoadBitmap(FindNoCase(state_->SkinDir, files::OptionsButton));
-    MarkStartupStep("options picture read");
     state_->Scores.ShowScore();
     state_->Scores.ShowLevel();
-    MarkStartupStep("digit pictures read");
     if (remember == Remember::Yes) {
         try {
             WriteSkinSetting(settings_, state_->SkinDir);
@@ -187,7 +177,6 @@ void TForm1::ApplySkin(const std::filesystem::path& skinDir, Remember remember) 
     for (auto& cell : boardCells_) {
         cell->LoadPicture(cube);
     }
-    MarkStartupStep("cube pictures read");
     Ask(&MainWindowCompanions::ReloadPreviewPictures);
 }
 
