@@ -16,15 +16,6 @@ Program::Program(const ShellServices& services) {
     form1_->SetCompanions(*this);
 }
 
-Program::~Program() {
-    form6_.reset();
-    form5_.reset();
-    form4_.reset();
-    form3_.reset();
-    aboutBox_.reset();
-    form1_.reset();
-}
-
 void Program::ShowAboutBox() {
     aboutBox_->ShowCentred();
 }
