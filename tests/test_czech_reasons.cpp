@@ -29,10 +29,12 @@ constexpr int CommonCauses[] = {ENOENT,  EACCES, EPERM,        EROFS,  ENOSPC, E
 
 TEST(CzechReasons, EveryCommonCauseIsToldInCzechNotInTheSystemsWords) {
     for (int errorNumber : CommonCauses) {
-        SCOPED_TRACE(std::strerror(errorNumber));
+        // strerror's text may live only until its next call: kept as a copy.
+        const std::string system = std::strerror(errorNumber);
+        SCOPED_TRACE(system);
         const std::string reason = CzechReason(errorNumber);
         EXPECT_FALSE(reason.empty());
-        EXPECT_NE(reason, std::strerror(errorNumber));
+        EXPECT_NE(reason, system);
     }
 }
 
@@ -50,7 +52,8 @@ TEST(CzechReasons, AFullDiskAMissingFileAndNoPermissionSayWhatTheyAre) {
 
 TEST(CzechReasons, OtherCausesKeepTheSystemsText) {
     for (int errorNumber : {EBUSY, EAGAIN, 100000}) {
-        EXPECT_EQ(CzechReason(errorNumber), std::strerror(errorNumber)) << errorNumber;
+        const std::string system = std::strerror(errorNumber);
+        EXPECT_EQ(CzechReason(errorNumber), system) << errorNumber;
     }
 }
 
