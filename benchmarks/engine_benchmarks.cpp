@@ -95,7 +95,7 @@ struct Field {
 
 void TickStepDown(benchmark::State& state) {
     Field field;
-    TPiece piece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = 2};
+    TPiece piece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = PieceKind::T};
     piece.Draw(field.board);
     for (auto _ : state) {
         if (!piece.Move(0, 1, 0, field.board, field.cues)) {
@@ -109,7 +109,7 @@ BENCHMARK(TickStepDown);
 
 void Turn(benchmark::State& state) {
     Field field;
-    TPiece piece{.Row = 8, .Column = 4, .Orientation = 1, .Kind = 2};
+    TPiece piece{.Row = 8, .Column = 4, .Orientation = 1, .Kind = PieceKind::T};
     piece.Draw(field.board);
     for (auto _ : state) {
         benchmark::DoNotOptimize(piece.Move(0, 0, -1, field.board, field.cues));
@@ -127,7 +127,7 @@ void LandingThatClearsFourRows(benchmark::State& state, Digits shown) {
                 field.board.Show(column, row);
             }
         }
-        TPiece piece{.Row = 17, .Column = 1, .Orientation = 2, .Kind = 1};
+        TPiece piece{.Row = 17, .Column = 1, .Orientation = 2, .Kind = PieceKind::Line};
         piece.Draw(field.board);
         state.ResumeTiming();
         benchmark::DoNotOptimize(piece.Move(0, 1, 0, field.board, field.cues));

@@ -3,20 +3,19 @@
 // press takes until the moved piece is painted.
 //
 //   timing_figures PROGRAM_FOLDER [TICKS_AT_500_MS] [TICKS_AT_50_MS] [KEY_PRESSES]
+#include "figures.h"
+#include "first_item_dialogs.h"
 #include "layout/window_layout.h"
 #include "platform/fall_timer.h"
 #include "platform/qt_timer_clock.h"
 #include "platform/random_source.h"
 #include "platform/sound_player.h"
-#include "platform/user_dialogs.h"
 #include "shell/program.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -26,23 +25,8 @@
 namespace padanka {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration span) {
-    return std::chrono::duration<double, std::milli>(span).count();
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto index = std::size_t(std::ceil(fraction * double(values.size()))) - 1;
-    return values[std::min(index, values.size() - 1)];
-}
-
-void PrintFigures(const char* name, const std::vector<double>& values) {
-    std::printf("%-34s n=%zu  p50=%.3f ms  p99=%.3f ms  max=%.3f ms\n", name, values.size(),
-                Percentile(values, 0.5), Percentile(values, 0.99),
-                *std::max_element(values.begin(), values.end()));
-}
+using figures::Clock;
+using figures::Milliseconds;
 
 // How long this thread has waited for a CPU while ready to run, from the
 // scheduler's count: on a busy machine it explains late ticks.
@@ -87,24 +71,6 @@ public:
     void Open() override {}
     void Play() override {}
     void Close() override {}
-};
-
-// Chooses the first item of every menu: "Nová hra" from the options menu.
-class FirstItemDialogs final : public UserDialogs {
-public:
-    bool ConfirmWarning(QWidget*, const QString&, const QString&) override { return true; }
-    void ReportError(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "%s\n", text.toStdString().c_str());
-    }
-    QString ChooseSaveFile(QWidget*, const FileDialogOptions&) override { return {}; }
-    QString ChooseOpenFile(QWidget*, const FileDialogOptions&) override { return {}; }
-    QAction* ExecMenu(QMenu& menu, const QPoint&) override { return menu.actions().first(); }
-};
-
-// The measured window is never closed.
-class NoEnd final : public ProgramEnd {
-public:
-    void MainWindowClosed() override {}
 };
 
 class PaintCounter final : public QObject {
@@ -185,14 +151,15 @@ int main(int argc, char** argv) {
     const int fastTicks = argc > 3 ? std::atoi(argv[3]) : 1000;
     const int presses = argc > 4 ? std::atoi(argv[4]) : 1000;
     if (presses > 0) {
-        padanka::PrintFigures("key press to repaint", padanka::KeyToRepaint(argv[1], presses));
+        padanka::figures::PrintFigures("key press to repaint",
+                                       padanka::KeyToRepaint(argv[1], presses));
     }
     if (fastTicks > 0) {
-        padanka::PrintFigures("fall tick |actual-nominal| 50 ms",
-                              padanka::TickErrors(50, fastTicks));
+        padanka::figures::PrintFigures("fall tick |actual-nominal| 50 ms",
+                                       padanka::TickErrors(50, fastTicks));
     }
     if (slowTicks > 0) {
-        padanka::PrintFigures("fall tick |actual-nominal| 500 ms",
-                              padanka::TickErrors(500, slowTicks));
+        padanka::figures::PrintFigures("fall tick |actual-nominal| 500 ms",
+                                       padanka::TickErrors(500, slowTicks));
     }
 }

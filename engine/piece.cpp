@@ -133,8 +133,8 @@ void TPiece::Spawn(TPreviewPiece& next, PreviewCells& preview, bool previewOn, R
     Row = EntryRow;
     Column = EntryColumn;
     GameOver = false;
-    if (next.Kind == 0) {
-        next.Kind = random.Below(KindCount) + 1;
+    if (next.Kind == PieceKind::None) {
+        next.Kind = PieceKind(random.Below(KindCount) + 1);
         next.Orientation = random.Below(OrientationCount) + 1;
     }
     Kind = next.Kind;
@@ -142,7 +142,7 @@ void TPiece::Spawn(TPreviewPiece& next, PreviewCells& preview, bool previewOn, R
     if (previewOn) {
         next.Erase(preview);
     }
-    next.Kind = random.Below(KindCount) + 1;
+    next.Kind = PieceKind(random.Below(KindCount) + 1);
     next.Orientation = random.Below(OrientationCount) + 1;
     if (previewOn) {
         next.Draw(preview);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/board.h"
+#include "engine/piece_kind.h"
 
 #include <cstdint>
 
@@ -10,12 +11,12 @@ class RandomSource;
 class SoundCues;
 
 // The next piece, shown in the preview grid with its rectangle at the grid's
-// top-left cell. Kind 0 means none has been chosen yet.
+// top-left cell. PieceKind::None until one has been chosen.
 struct TPreviewPiece {
     std::int32_t Column = 1;
     std::int32_t Row = 1;
     std::int32_t Orientation = 0;
-    std::int32_t Kind = 0;
+    PieceKind Kind = PieceKind::None;
 
     void Draw(PreviewCells& preview) const;
     void Erase(PreviewCells& preview) const;
@@ -23,7 +24,7 @@ struct TPreviewPiece {
 
 // The falling piece. (Column, Row) is the top-left corner of the smallest
 // rectangle that holds it; BottomRow and RightColumn are that rectangle's far
-// edges as the last Draw set them. Kind 0: no piece has entered yet.
+// edges as the last Draw set them. PieceKind::None: no piece has entered yet.
 struct TPiece {
     bool GameOver = false;
     std::int32_t Row = 0;
@@ -31,7 +32,7 @@ struct TPiece {
     std::int32_t Column = 0;
     std::int32_t RightColumn = 0;
     std::int32_t Orientation = 0;
-    std::int32_t Kind = 0;
+    PieceKind Kind = PieceKind::None;
 
     bool operator==(const TPiece&) const = default;
 

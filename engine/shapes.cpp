@@ -11,6 +11,7 @@ constexpr Shape S1{{{{1, 0}, {2, 0}, {0, 1}, {1, 1}}}, 1, 2};
 constexpr Shape S2{{{{0, 0}, {0, 1}, {1, 1}, {1, 2}}}, 2, 1};
 constexpr Shape Square{{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}}, 1, 1};
 
+// Line to J in PieceKind's order; the square has its one shape above.
 constexpr std::array<std::array<Shape, OrientationCount>, KindCount - 1> Shapes{{
     {Line1, Line2, Line1, Line2},
     {{
@@ -37,14 +38,14 @@ constexpr std::array<std::array<Shape, OrientationCount>, KindCount - 1> Shapes{
 
 } // namespace
 
-const Shape* FindShape(int kind, int orientation) {
-    if (kind == SquareKind) {
+const Shape* FindShape(PieceKind kind, int orientation) {
+    if (kind == PieceKind::Square) {
         return &Square;
     }
-    if (kind < 1 || kind > KindCount || orientation < 1 || orientation > OrientationCount) {
+    if (!IsPieceKind(kind) || orientation < 1 || orientation > OrientationCount) {
         return nullptr;
     }
-    return &Shapes[kind - 1][orientation - 1];
+    return &Shapes[std::size_t(kind) - 1][orientation - 1];
 }
 
 } // namespace padanka

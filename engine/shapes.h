@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/piece_kind.h"
+
 #include <array>
 
 namespace padanka {
@@ -17,14 +19,11 @@ struct Shape {
     int Right;  // rightmost column offset
 };
 
-inline constexpr int KindCount = 7;
 inline constexpr int OrientationCount = 4;
-inline constexpr int SquareKind = 7;
 
-// The shape of a kind (1 line, 2 T, 3 Z, 4 S, 5 L, 6 J, 7 square) in an
-// orientation 1 to 4; each orientation is the next one turned a quarter turn
-// anticlockwise. The square has one shape whatever its orientation. Answers
-// nullptr for anything outside the table.
-const Shape* FindShape(int kind, int orientation);
+// The shape of a kind in an orientation 1 to 4; each orientation is the next
+// one turned a quarter turn anticlockwise. The square has one shape whatever
+// its orientation. Answers nullptr for anything outside the table.
+const Shape* FindShape(PieceKind kind, int orientation);
 
 } // namespace padanka

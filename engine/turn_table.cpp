@@ -52,17 +52,18 @@ constexpr KindRules JRules{{
     {.BottomRowAtLeast = FloorRow, .NewCells = {{0, 1}, {0, 2}}},
 }};
 
+// In PieceKind's order, Line to J.
 constexpr std::array<KindRules, KindCount - 1> Rules{LineRules, TRules, ZRules,
                                                      SRules,    LRules, JRules};
 
 } // namespace
 
-const TurnRule* FindTurnRule(int kind, int fromOrientation) {
-    if (kind < 1 || kind >= SquareKind || fromOrientation < 1 ||
+const TurnRule* FindTurnRule(PieceKind kind, int fromOrientation) {
+    if (!IsPieceKind(kind) || kind == PieceKind::Square || fromOrientation < 1 ||
         fromOrientation > OrientationCount) {
         return nullptr;
     }
-    return &Rules[kind - 1][fromOrientation - 1];
+    return &Rules[std::size_t(kind) - 1][fromOrientation - 1];
 }
 
 } // namespace padanka

@@ -45,8 +45,8 @@ struct TurnRule {
     CellList NewCells;
 };
 
-// The rule for turning kind 1 to 6 out of an orientation 1 to 4, or nullptr
-// (the square never turns).
-const TurnRule* FindTurnRule(int kind, int fromOrientation);
+// The rule for turning a kind Line to J out of an orientation 1 to 4, or
+// nullptr (the square never turns).
+const TurnRule* FindTurnRule(PieceKind kind, int fromOrientation);
 
 } // namespace padanka

@@ -1,7 +1,5 @@
 #include "platform/czech_reason.h"
 
-#include <QFileDevice>
-
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -41,17 +39,6 @@ std::string CzechReason(int errorNumber) {
         }
     }
     return std::strerror(errorNumber);
-}
-
-// Qt keeps no error number, only the system's text for it.
-std::string CzechReason(const QFileDevice& device) {
-    const QString technical = device.errorString();
-    for (const KnownCause& cause : KnownCauses) {
-        if (technical.contains(QString::fromLocal8Bit(std::strerror(cause.ErrorNumber)))) {
-            return cause.Reason;
-        }
-    }
-    return technical.toStdString();
 }
 
 std::string CzechReadFailure(const std::filesystem::path& file) {

@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <string>
 
-class QFileDevice;
-
 namespace padanka {
 
 // The system describes a failed file operation in English ("Permission
@@ -13,10 +11,6 @@ namespace padanka {
 
 // The Czech reason for an errno value, or the system's text for it.
 std::string CzechReason(int errorNumber);
-
-// The Czech reason for the last failure of a QFile or QSaveFile, recognised
-// from the system's text the device keeps for it.
-std::string CzechReason(const QFileDevice& device);
 
 // Why file cannot be opened for reading (missing, no permission, ...), or an
 // empty text when it can be.

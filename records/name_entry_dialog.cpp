@@ -1,5 +1,6 @@
 #include "records/name_entry_dialog.h"
 
+#include "layout/dialog_layout.h"
 #include "platform/centre_on_screen.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
@@ -17,13 +18,11 @@
 namespace padanka {
 namespace {
 
-constexpr int LineY = 11;
-
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, bool bold) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, bold));
-    label->move(x, LineY);
+    label->move(x, layout::NameEntryTextY);
     label->adjustSize();
     return label;
 }
@@ -34,19 +33,19 @@ TForm6::TForm6(PlayerFolders folders, UserDialogs& dialogs, QWidget* parent)
     : EscapeProofDialog(parent), folders_(std::move(folders)), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Jsi elita!"));
-    setFixedSize(197, 92);
+    setFixedSize(layout::NameEntrySize);
     setModal(false);
 
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Máš"), 5, false);
-    rank_ = MakeLabel(this, QStringLiteral("Label2"), QString(), 33, true);
-    rank_->setFixedSize(17, rank_->fontMetrics().height());
+    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Máš"), layout::NameEntryHaveX, false);
+    rank_ = MakeLabel(this, QStringLiteral("Label2"), QString(), layout::NameEntryPlaceX, true);
+    rank_->setFixedSize(layout::NameEntryPlaceWidth, rank_->fontMetrics().height());
     rank_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("nejlepší skóre napiš se!"), 51,
-              false);
+    MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("nejlepší skóre napiš se!"),
+              layout::NameEntryRestX, false);
 
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Edit1"));
-    name_->setGeometry(6, 34, 185, 21);
+    name_->setGeometry(layout::NameField);
     name_->setMaxLength(int(TopNameCapacity));
     name_->setValidator(new TopNameValidator(name_));
     // The field has no label of its own that assistive technology could read.
@@ -56,7 +55,7 @@ TForm6::TForm6(PlayerFolders folders, UserDialogs& dialogs, QWidget* parent)
     // default that a dialog picks by itself when it is shown.
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
-    ok->setGeometry(64, 63, 75, 25);
+    ok->setGeometry(layout::NameEntryOkButton);
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &TForm6::Button1Click);
     setTabOrder(name_, ok);

@@ -10,8 +10,7 @@
 namespace padanka {
 namespace {
 
-// Where each field stands in the record; the one table that both reading and
-// writing follow.
+// Where each field stands in the record; reading and writing both follow these.
 struct ScoreField {
     std::size_t At;
     std::int32_t TSavedGame::*Field;
@@ -22,8 +21,8 @@ struct PieceField {
     std::size_t At;
     std::int32_t TPiece::*Field;
 };
-constexpr std::array<PieceField, 6> PieceFields{{
-    {8, &TPiece::Kind},
+constexpr std::size_t KindAt = 8;
+constexpr std::array<PieceField, 5> PieceFields{{
     {12, &TPiece::Orientation},
     {16, &TPiece::Column},
     {20, &TPiece::Row},
@@ -66,6 +65,7 @@ SavedGameBytes EncodeSavedGame(const TSavedGame& game) {
     for (const ScoreField& field : ScoreFields) {
         PutInt32(bytes, field.At, game.*field.Field);
     }
+    PutInt32(bytes, KindAt, std::int32_t(game.Piece.Kind));
     for (const PieceField& field : PieceFields) {
         PutInt32(bytes, field.At, game.Piece.*field.Field);
     }
@@ -81,6 +81,8 @@ TSavedGame DecodeSavedGame(std::span<const std::uint8_t, SavedGameSize> bytes) {
     for (const ScoreField& field : ScoreFields) {
         game.*field.Field = GetInt32(bytes, field.At);
     }
+    // Any number fits the kind's type; CheckSavedGame refuses those that name no piece.
+    game.Piece.Kind = PieceKind(GetInt32(bytes, KindAt));
     for (const PieceField& field : PieceFields) {
         game.Piece.*field.Field = GetInt32(bytes, field.At);
     }
@@ -98,9 +100,9 @@ std::optional<std::string> CheckSavedGame(const TSavedGame& game) {
     if (game.Level < 0) {
         return "úroveň je záporná (" + std::to_string(game.Level) + ")";
     }
-    if (game.Piece.Kind < 1 || game.Piece.Kind > KindCount) {
-        return "druh dílku je " + std::to_string(game.Piece.Kind) + ", smí být 1 až " +
-               std::to_string(KindCount);
+    if (!IsPieceKind(game.Piece.Kind)) {
+        return "druh dílku je " + std::to_string(std::int32_t(game.Piece.Kind)) +
+               ", smí být 1 až " + std::to_string(KindCount);
     }
     if (game.Piece.Orientation < 1 || game.Piece.Orientation > OrientationCount) {
         return "natočení dílku je " + std::to_string(game.Piece.Orientation) + ", smí být 1 až " +

@@ -1,5 +1,6 @@
 #include "records/top_table_dialog.h"
 
+#include "layout/dialog_layout.h"
 #include "platform/centre_on_screen.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
@@ -14,11 +15,7 @@
 namespace padanka {
 namespace {
 
-constexpr std::array<int, TopPlaces> LineY{43, 64, 86, 107, 128, 150, 171, 192, 214, 235};
-constexpr int PlaceX = 15;
-constexpr int WidePlaceX = 8;
-constexpr int NameX = 39;
-constexpr int ScoreRight = 233;
+static_assert(layout::TopTableLineY.size() == TopPlaces);
 
 QFont LineFont() {
     return PixelFont(QStringLiteral("Arial"), 13, true);
@@ -48,7 +45,7 @@ void SetLeftAligned(QLabel& label, const QString& text) {
 void SetRightAligned(QLabel& label, const QString& text) {
     label.setText(text);
     label.adjustSize();
-    label.move(ScoreRight - label.width(), label.y());
+    label.move(layout::TopTableScoreRight - label.width(), label.y());
 }
 
 } // namespace
@@ -57,27 +54,30 @@ TForm5::TForm5(PlayerFolders folders, UserDialogs& dialogs, QWidget* parent)
     : EscapeProofDialog(parent), folders_(std::move(folders)), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Ti nejlepší"));
-    setFixedSize(245, 289);
+    setFixedSize(layout::TopTableSize);
     setModal(false);
 
     auto* heading = new ShadowLabel(QStringLiteral("Nejlepších 10"), QColor(128, 0, 0),
                                     QColor(0, 128, 128), 2, this);
     heading->setObjectName(QStringLiteral("RxLabel1"));
     heading->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 32, true));
-    heading->setGeometry(0, 0, width(), 37);
+    heading->setGeometry(0, 0, width(), layout::TopTableHeadingHeight);
 
     for (int place = 1; place <= TopPlaces; ++place) {
-        const int y = LineY[place - 1];
+        const int y = layout::TopTableLineY[place - 1];
         const bool first = place == 1;
-        QLabel* number = MakeLabel(this, place, place == TopPlaces ? WidePlaceX : PlaceX, y, first);
+        QLabel* number = MakeLabel(
+            this, place, place == TopPlaces ? layout::TopTableWidePlaceX : layout::TopTablePlaceX,
+            y, first);
         SetLeftAligned(*number, QStringLiteral("%1.").arg(place));
-        names_[place - 1] = MakeLabel(this, TopPlaces + place, NameX, y, first);
-        scores_[place - 1] = MakeLabel(this, 2 * TopPlaces + place, ScoreRight, y, first);
+        names_[place - 1] = MakeLabel(this, TopPlaces + place, layout::TopTableNameX, y, first);
+        scores_[place - 1] =
+            MakeLabel(this, 2 * TopPlaces + place, layout::TopTableScoreRight, y, first);
     }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
-    ok->setGeometry(78, 263, 75, 25);
+    ok->setGeometry(layout::TopTableOkButton);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 

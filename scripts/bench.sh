@@ -10,8 +10,8 @@
 #
 # --audio runs both under a PulseAudio server with a null sink, so the game's
 # sound device works and its cost is measured. --timing also runs the in-process
-# figures (fall tick timing over 1000 ticks at 500 ms and at 50 ms, key press to
-# repaint), which takes about nine minutes.
+# figures (each step of the start on its own; fall tick timing over 1000 ticks at
+# 500 ms and at 50 ms, key press to repaint), which takes about nine minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,7 +31,8 @@ done
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 nice -n 10 cmake --build "$build" -j2 \
-  --target padanka2000 floor_window map_watcher layout_figures timing_figures >/dev/null
+  --target padanka2000 floor_window map_watcher layout_figures startup_figures timing_figures \
+  >/dev/null
 build=$(realpath "$build")
 program_dir=$build/Padanka2000
 game=${game:-$program_dir}
@@ -146,6 +147,8 @@ done
 echo "load after the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 if [ $timing -eq 1 ]; then
+  echo
+  "$build/benchmarks/startup_figures" "$program_dir" 20
   echo
   "$build/benchmarks/timing_figures" "$program_dir" 1000 1000 1000
 fi

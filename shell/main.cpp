@@ -40,7 +40,6 @@ int main(int argc, char** argv) {
     padanka::ClockSeededRandom random;
     padanka::PrepareWindowSystem();
     QApplication application(argc, argv);
-    padanka::MarkStartupStep("application made");
     QApplication::setApplicationName(QStringLiteral("Padanka 2000"));
     // Lets the desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("cz.vorlak.padanka2000"));
@@ -50,16 +49,13 @@ int main(int argc, char** argv) {
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&czech);
     }
-    padanka::MarkStartupStep("translations loaded");
     padanka::RegisterFontSubstitutes();
-    padanka::MarkStartupStep("fonts registered");
 
     const std::filesystem::path programDir = padanka::ProgramFolder(
         QCoreApplication::applicationDirPath().toStdString(), PADANKA_DATA_FROM_EXECUTABLE);
     QApplication::setWindowIcon(
         QIcon(QString::fromStdString((programDir / padanka::files::WindowIcon).string())));
 
-    padanka::MarkStartupStep("window icon read");
     padanka::SdlSoundPlayer player;
     padanka::QtUserDialogs dialogs;
     padanka::QtTimerClock clock;

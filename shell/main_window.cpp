@@ -6,7 +6,6 @@
 #include "platform/error.h"
 #include "platform/file_names.h"
 #include "platform/fonts.h"
-#include "platform/startup_timeline.h"
 #include "platform/user_dialogs.h"
 #include "platform/window_system.h"
 #include "shell/key_codes.h"
@@ -33,9 +32,7 @@ TForm1::TForm1(const ShellServices& services)
     setAutoFillBackground(false);
 
     CreateMenu();
-    MarkStartupStep("menu made");
     CreateControls();
-    MarkStartupStep("controls made");
     state_ = std::make_unique<GameState>(static_cast<GameView&>(*this), casovac_);
     state_->ProgramDir = AsFolder(services.ProgramDir);
 
@@ -43,7 +40,6 @@ TForm1::TForm1(const ShellServices& services)
         services_.Player, state_->ProgramDir, *zvuk1_,
         [this](const std::string& message) { Report(QString::fromStdString(message)); });
     sounds_->CheckAtStartup();
-    MarkStartupStep("sound checked");
 
     const SkinSettingResult skin = ReadSkinSetting(settings_, state_->ProgramDir);
     for (const std::string& failure : {skin.SkinFailure, skin.WriteFailure}) {
@@ -51,13 +47,10 @@ TForm1::TForm1(const ShellServices& services)
             Report(QString::fromStdString(failure));
         }
     }
-    MarkStartupStep("setting read");
     CreateBoardCells();
-    MarkStartupStep("board cells made");
     state_->Scores.Level = 0;
     state_->Scores.Score = 0;
     ApplySkin(skin.Chosen, Remember::No);
-    MarkStartupStep("skin applied");
 
     flow_ = std::make_unique<GameFlow>(*state_, casovac_, *sounds_, services_.Random,
                                        static_cast<GameView&>(*this));
@@ -161,12 +154,9 @@ void TForm1::ApplySkin(const Skin& skin, Remember remember) {
     skin_ = skin;
     digitDisplay_->UseSkin(skin);
     pozadi_->LoadPicture(skin_->Background());
-    MarkStartupStep("background picture read");
     volby_->LoadBitmap(skin_->OptionsButton());
-    MarkStartupStep("options picture read");
     state_->Scores.ShowScore();
     state_->Scores.ShowLevel();
-    MarkStartupStep("digit pictures read");
     if (remember == Remember::Yes) {
         try {
             WriteSkinSetting(settings_, skin_->Folder());
@@ -177,7 +167,6 @@ void TForm1::ApplySkin(const Skin& skin, Remember remember) {
     for (auto& cell : boardCells_) {
         cell->LoadPicture(skin_->Cube());
     }
-    MarkStartupStep("cube pictures read");
     companions_->ReloadPreviewPictures();
 }
 

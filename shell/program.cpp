@@ -1,6 +1,5 @@
 #include "shell/program.h"
 
-#include "platform/startup_timeline.h"
 #include "records/top_table.h"
 #include "records/top_table_location.h"
 
@@ -8,28 +7,13 @@ namespace padanka {
 
 Program::Program(const ShellServices& services) {
     form1_ = std::make_unique<TForm1>(services);
-    MarkStartupStep("main window made");
     const std::filesystem::path& programDir = form1_->State().ProgramDir;
     aboutBox_ = std::make_unique<TAboutBox>(form1_.get(), programDir);
-    MarkStartupStep("about box made");
     form3_ = std::make_unique<TForm3>(*form1_);
-    MarkStartupStep("skin dialog made");
     form4_ = std::make_unique<TForm4>(*form1_);
-    MarkStartupStep("preview window made");
     form5_ = std::make_unique<TForm5>(form1_->Folders(), services.Dialogs, form1_.get());
-    MarkStartupStep("high-score table made");
     form6_ = std::make_unique<TForm6>(form1_->Folders(), services.Dialogs, form1_.get());
-    MarkStartupStep("name entry made");
     form1_->SetCompanions(*this);
-}
-
-Program::~Program() {
-    form6_.reset();
-    form5_.reset();
-    form4_.reset();
-    form3_.reset();
-    aboutBox_.reset();
-    form1_.reset();
 }
 
 void Program::ShowAboutBox() {

@@ -20,7 +20,6 @@ public:
     // Throws PlatformError naming the file when the program folder or the skin
     // lacks a picture the windows need.
     explicit Program(const ShellServices& services);
-    ~Program() override;
 
     TForm1& Form1() { return *form1_; }
     TAboutBox& AboutBox() { return *aboutBox_; }
@@ -41,6 +40,8 @@ private:
     void ShowPreview() override;
     void ReloadPreviewPictures() override;
 
+    // Destroyed in reverse order: every other window before the main window,
+    // their parent, which would otherwise delete them a second time.
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TAboutBox> aboutBox_;
     std::unique_ptr<TForm3> form3_;

@@ -1,5 +1,6 @@
 #include "shell/skin_dialog.h"
 
+#include "layout/dialog_layout.h"
 #include "platform/centre_on_screen.h"
 #include "platform/error.h"
 #include "platform/file_names.h"
@@ -41,16 +42,16 @@ TForm3::TForm3(TForm1& mainWindow)
                                Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow) {
     setWindowTitle(QStringLiteral("Vybrat skin"));
-    setFixedSize(394, 225);
+    setFixedSize(layout::SkinDialogSize);
     setFont(WindowFont());
     setModal(false);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
-    ok_ = MakeButton(*this, QStringLiteral("OK"), QRect(228, 193, 75, 25));
-    zrusit_ = MakeButton(*this, QStringLiteral("Zrušit"), QRect(308, 193, 75, 25));
+    ok_ = MakeButton(*this, QStringLiteral("OK"), layout::SkinOkButton);
+    zrusit_ = MakeButton(*this, QStringLiteral("Zrušit"), layout::SkinCancelButton);
     dirList_ = new QListWidget(this);
-    dirList_->setGeometry(15, 9, 363, 175);
+    dirList_->setGeometry(layout::SkinList);
     dirList_->setSelectionMode(QAbstractItemView::SingleSelection);
     dirList_->setUniformItemSizes(true);
     dirList_->setAccessibleName(QStringLiteral("Skiny"));
@@ -115,7 +116,7 @@ void TForm3::FillList() {
     names.erase(std::unique(names.begin(), names.end()), names.end());
     for (const QString& name : names) {
         auto* item = new QListWidgetItem('[' + name + ']', dirList_);
-        item->setSizeHint(QSize(0, 16));
+        item->setSizeHint(QSize(0, layout::SkinListRowHeight));
     }
     for (int row = 0; row < dirList_->count(); ++row) {
         if (FolderOfSkin(NameOfEntry(dirList_->item(row)->text())) ==

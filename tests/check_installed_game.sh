@@ -18,9 +18,11 @@ xserver=
 game=
 trap 'kill -KILL $game $xserver 2>/dev/null || true; rm -rf "$workdir"' EXIT
 
-# What the generator draws now is what must be installed, nothing less or more.
+# What the generator draws now is what must be installed, nothing less or more;
+# the icon sizes are this check's own expectation.
+icon_sizes=(16 24 32 48 64 128 256)
 drawn=$workdir/drawn
-QT_QPA_PLATFORM=offscreen "$generator" "$drawn/program" "$drawn/icons" >/dev/null
+QT_QPA_PLATFORM=offscreen "$generator" "$drawn/program" "$drawn/icons" "${icon_sizes[@]}" >/dev/null
 build_id=$(readelf -n "$executable" | sed -n 's/.*Build ID: //p')
 debug_file=lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
 {
@@ -34,7 +36,7 @@ debug_file=lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
     echo share/man/cs/man6/padanka2000.6.gz
     echo "share/applications/$app_id.desktop"
     echo "share/metainfo/$app_id.metainfo.xml"
-    for size in 16 24 32 48 64 128 256; do
+    for size in "${icon_sizes[@]}"; do
         echo "share/icons/hicolor/${size}x$size/apps/$app_id.png"
     done
     echo "$debug_file"
@@ -48,7 +50,7 @@ $(grep '^[<>]' "$workdir/difference")"
     cmp -s "$drawn/program/$file" "$data_folder/$file" ||
         echo "$data_folder/${file#./} is not the file the generator draws"
 done >"$workdir/changed"
-for size in 16 24 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     cmp -s "$drawn/icons/${size}x$size.png" \
         "$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png" ||
         echo "the ${size}x$size icon is not the generator's"

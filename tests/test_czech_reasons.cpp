@@ -9,44 +9,52 @@
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
-#include <QFile>
 #include <QSettings>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace padanka::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(CzechReasons, CommonCausesAreToldInCzechAndOthersKeepTheSystemsText) {
-    const std::pair<int, std::string> cases[] = {
-        {ENOENT, "soubor neexistuje"},
-        {EACCES, "chybí oprávnění"},
-        {EPERM, "chybí oprávnění"},
-        {EROFS, "disk je jen pro čtení"},
-        {ENOSPC, "na disku není místo"},
-        {EDQUOT, "vyčerpána kvóta místa na disku"},
-        {EISDIR, "je to složka, ne soubor"},
-        {ENOTDIR, "část cesty není složka"},
-        {EIO, "chyba disku při čtení nebo zápisu"},
-        {ENAMETOOLONG, "název je příliš dlouhý"},
-        {EMFILE, "otevřeno příliš mnoho souborů"},
-        {EBUSY, std::strerror(EBUSY)},
-    };
-    for (const auto& [errorNumber, reason] : cases) {
-        EXPECT_EQ(CzechReason(errorNumber), reason) << errorNumber;
+// The causes a player meets when a file cannot be read or written.
+constexpr int CommonCauses[] = {ENOENT,  EACCES, EPERM,        EROFS,  ENOSPC, EDQUOT, EISDIR,
+                                ENOTDIR, EIO,    ENAMETOOLONG, EMFILE, ENFILE, EFBIG,  ELOOP};
+
+TEST(CzechReasons, EveryCommonCauseIsToldInCzechNotInTheSystemsWords) {
+    for (int errorNumber : CommonCauses) {
+        // strerror's text may live only until its next call: kept as a copy.
+        const std::string system = std::strerror(errorNumber);
+        SCOPED_TRACE(system);
+        const std::string reason = CzechReason(errorNumber);
+        EXPECT_FALSE(reason.empty());
+        EXPECT_NE(reason, system);
     }
 }
 
-TEST(CzechReasons, AFullDiskIsRecognisedFromTheFilesOwnFailure) {
-    QFile full(QStringLiteral("/dev/full"));
-    ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    EXPECT_EQ(full.write("data", 4), -1);
-    EXPECT_EQ(CzechReason(full), "na disku není místo");
+TEST(CzechReasons, AFullDiskAMissingFileAndNoPermissionSayWhatTheyAre) {
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    ASSERT_EQ(::write(full, "data", 4), -1);
+    const int writeError = errno;
+    ::close(full);
+    EXPECT_EQ(CzechReason(writeError), "na disku není místo");
+    EXPECT_EQ(CzechReason(ENOENT), "soubor neexistuje");
+    EXPECT_EQ(CzechReason(EACCES), "chybí oprávnění");
+    EXPECT_EQ(CzechReason(EPERM), "chybí oprávnění");
+}
+
+TEST(CzechReasons, OtherCausesKeepTheSystemsText) {
+    for (int errorNumber : {EBUSY, EAGAIN, 100000}) {
+        const std::string system = std::strerror(errorNumber);
+        EXPECT_EQ(CzechReason(errorNumber), system) << errorNumber;
+    }
 }
 
 // A failing operation on a file, and the Czech reason its message must give.

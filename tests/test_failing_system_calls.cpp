@@ -92,7 +92,8 @@ struct Write {
 std::vector<Write> Writes(PlainGame& game) {
     return {
         {"saving a game", "hra.pds",
-         SavedGameBytesOf(40, TPiece{.Row = 2, .Column = 5, .Orientation = 1, .Kind = 3}),
+         SavedGameBytesOf(40,
+                          TPiece{.Row = 2, .Column = 5, .Orientation = 1, .Kind = PieceKind::Z}),
          [&game](const auto& file) { SaveGameFile(file, game.State()); }},
         {"entering a high score", "Top10.sco", OrderedTableBytes(),
          [](const auto& file) { EnterTopName(file, QStringLiteral("Eva"), 5000); }},
@@ -101,7 +102,7 @@ std::vector<Write> Writes(PlainGame& game) {
 
 void MakeNewer(PlainGame& game) {
     game.State().Scores.Score = 999;
-    game.State().Piece = TPiece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = 1};
+    game.State().Piece = TPiece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = PieceKind::Line};
 }
 
 TEST(FailingSystemCalls, AFailedSyncCloseOrRenameIsReportedInCzechAndLeavesTheOldFileAlone) {

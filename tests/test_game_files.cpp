@@ -43,7 +43,10 @@ protected:
     }
     struct Snapshot {
         CellSet board;
-        std::int32_t score, level, kind, column, row, nextKind;
+        std::int32_t score, level;
+        PieceKind kind;
+        std::int32_t column, row;
+        PieceKind nextKind;
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot Take() {

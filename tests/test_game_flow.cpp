@@ -1,5 +1,6 @@
 #include "support/board_fixture.h"
 #include "support/game_fixture.h"
+#include "support/piece_kinds.h"
 
 #include <QPushButton>
 
@@ -266,7 +267,7 @@ TEST_F(GameFlowTest, SoundOffIsSilentAndSoundFailuresAreReportedOncePerFile) {
     dialogs.warningAnswers = {true};
     NewGame({SquareDraw, 0, LineDraw, 0});
     EXPECT_EQ(dialogs.warnings.size(), 1);
-    EXPECT_EQ(State().NextPiece.Kind, 7) << "the new game has started";
+    EXPECT_EQ(State().NextPiece.Kind, PieceKind::Square) << "the new game has started";
     EXPECT_TRUE(player.calls.empty()) << "not even start.wav";
 }
 
@@ -294,7 +295,7 @@ TEST_F(GameFlowTest, AFailureInATickNeverFreezesTheGame) {
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors.front().contains("5.bmp"));
     EXPECT_TRUE(Timer().Enabled());
-    EXPECT_EQ(State().Piece.Kind, 7) << "the next piece has entered";
+    EXPECT_EQ(State().Piece.Kind, PieceKind::Square) << "the next piece has entered";
     EXPECT_EQ(State().Scores.Score, 5);
 }
 

@@ -2,10 +2,12 @@
 #include "engine/shapes.h"
 #include "support/board_fixture.h"
 #include "support/fakes.h"
+#include "support/piece_kinds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace padanka::test {
 namespace {
@@ -15,7 +17,7 @@ struct Play {
     RecordingCues cues;
     TPiece piece;
 
-    Play(int kind, int orientation, int column, int row, const CellSet& blocks = {}) {
+    Play(PieceKind kind, int orientation, int column, int row, const CellSet& blocks = {}) {
         Fill(grids.board, blocks);
         piece = TPiece{.Row = row, .Column = column, .Orientation = orientation, .Kind = kind};
         piece.Draw(grids.board);
@@ -30,18 +32,19 @@ struct Play {
 TEST(Moves, StepDownIsRefusedAtTheFloorAndByABlockBelowALowestCell) {
     struct Case {
         const char* what;
-        int kind, orientation, column, row;
+        PieceKind kind;
+        int orientation, column, row;
         CellSet blocks;
         bool moves;
     };
     const Case cases[] = {
-        {"line on the floor", 1, 1, 3, 20, {}, false},
-        {"vertical line on the floor", 1, 2, 3, 17, {}, false},
-        {"T above (6,6)", 2, 1, 4, 5, {{6, 6}}, false},
-        {"T above (5,7)", 2, 1, 4, 5, {{5, 7}}, false},
-        {"T beside (4,7)", 2, 1, 4, 5, {{4, 7}}, true},
-        {"square free", 7, 1, 1, 1, {}, true},
-        {"J over a block", 6, 1, 2, 2, {{2, 5}}, false},
+        {"line on the floor", PieceKind::Line, 1, 3, 20, {}, false},
+        {"vertical line on the floor", PieceKind::Line, 2, 3, 17, {}, false},
+        {"T above (6,6)", PieceKind::T, 1, 4, 5, {{6, 6}}, false},
+        {"T above (5,7)", PieceKind::T, 1, 4, 5, {{5, 7}}, false},
+        {"T beside (4,7)", PieceKind::T, 1, 4, 5, {{4, 7}}, true},
+        {"square free", PieceKind::Square, 1, 1, 1, {}, true},
+        {"J over a block", PieceKind::J, 1, 2, 2, {{2, 5}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -58,24 +61,24 @@ TEST(Moves, StepDownIsRefusedAtTheFloorAndByABlockBelowALowestCell) {
 }
 
 TEST(Moves, RefusedSidewaysStepsStillAnswerTrue) {
-    Play atLeftWall(5, 4, 1, 5);
+    Play atLeftWall(PieceKind::L, 4, 1, 5);
     EXPECT_TRUE(atLeftWall.Left());
     EXPECT_EQ(atLeftWall.Anchor(), std::make_pair(1, 5));
 
-    Play atRightWall(1, 1, 7, 5);
+    Play atRightWall(PieceKind::Line, 1, 7, 5);
     EXPECT_TRUE(atRightWall.Right());
     EXPECT_EQ(atRightWall.Anchor(), std::make_pair(7, 5));
 
     // The L pointing left tests (c + 1, r) and (c - 1, r + 1) for the step left.
-    Play blocked(5, 4, 5, 5, {{4, 6}});
+    Play blocked(PieceKind::L, 4, 5, 5, {{4, 6}});
     EXPECT_TRUE(blocked.Left());
     EXPECT_EQ(blocked.Anchor(), std::make_pair(5, 5));
-    Play free(5, 4, 5, 5, {{4, 5}});
+    Play free(PieceKind::L, 4, 5, 5, {{4, 5}});
     EXPECT_TRUE(free.Left());
     EXPECT_EQ(free.Anchor(), std::make_pair(4, 5));
     EXPECT_TRUE(free.grids.board.IsOccupied(4, 5)) << "a settled block stays";
 
-    Play right(2, 1, 3, 5, {{7, 5}});
+    Play right(PieceKind::T, 1, 3, 5, {{7, 5}});
     EXPECT_TRUE(right.Right());
     EXPECT_EQ(right.Anchor(), std::make_pair(4, 5));
     EXPECT_TRUE(right.Right());
@@ -83,7 +86,7 @@ TEST(Moves, RefusedSidewaysStepsStillAnswerTrue) {
 }
 
 TEST(Moves, LineTurnsAboutItsSecondCellAndBack) {
-    Play play(1, 1, 3, 10);
+    Play play(PieceKind::Line, 1, 3, 10);
     EXPECT_TRUE(play.Turn());
     EXPECT_EQ(play.Anchor(), std::make_pair(4, 9));
     EXPECT_EQ(play.piece.Orientation, 4);
@@ -95,7 +98,7 @@ TEST(Moves, LineTurnsAboutItsSecondCellAndBack) {
 }
 
 TEST(Moves, TTurnsAboutItsMiddleAndFourTurnsComeBack) {
-    Play play(2, 1, 4, 5);
+    Play play(PieceKind::T, 1, 4, 5);
     const CellSet start = Occupied(play.grids.board);
     const int expectedOrientations[] = {4, 3, 2, 1};
     for (int orientation : expectedOrientations) {
@@ -111,31 +114,32 @@ TEST(Moves, TTurnsAboutItsMiddleAndFourTurnsComeBack) {
 TEST(Moves, TurnsAreRefusedAtTheirEdgesAndByBlocks) {
     struct Case {
         const char* what;
-        int kind, orientation, column, row;
+        PieceKind kind;
+        int orientation, column, row;
         CellSet blocks;
         bool turns;
     };
     const Case cases[] = {
-        {"horizontal line in row 1", 1, 1, 3, 1, {}, false},
-        {"horizontal line in row 19", 1, 1, 3, 19, {}, false},
-        {"horizontal line in row 20", 1, 3, 3, 20, {}, false},
-        {"horizontal line in row 18", 1, 1, 3, 18, {}, true},
-        {"vertical line in column 1", 1, 2, 1, 5, {}, false},
-        {"vertical line in column 9", 1, 4, 9, 5, {}, false},
-        {"vertical line in column 10", 1, 2, 10, 5, {}, false},
-        {"vertical line in column 8", 1, 2, 8, 5, {}, true},
-        {"line blocked at its new top", 1, 1, 3, 10, {{4, 9}}, false},
-        {"T point up one row above the floor", 2, 3, 4, 18, {}, false},
-        {"T point up two rows above the floor", 2, 3, 4, 17, {}, true},
-        {"T point down in row 1", 2, 1, 4, 1, {}, false},
-        {"T at the right wall", 2, 2, 9, 5, {}, false},
-        {"T at the left wall", 2, 4, 1, 5, {}, false},
-        {"Z on the floor", 3, 1, 4, 19, {}, false},
-        {"S at the right wall", 4, 2, 9, 5, {}, false},
-        {"L at the right wall", 5, 1, 9, 5, {}, false},
-        {"L blocked", 5, 4, 4, 5, {{5, 7}}, false},
-        {"J on the floor", 6, 4, 4, 19, {}, false},
-        {"J free", 6, 4, 4, 18, {}, true},
+        {"horizontal line in row 1", PieceKind::Line, 1, 3, 1, {}, false},
+        {"horizontal line in row 19", PieceKind::Line, 1, 3, 19, {}, false},
+        {"horizontal line in row 20", PieceKind::Line, 3, 3, 20, {}, false},
+        {"horizontal line in row 18", PieceKind::Line, 1, 3, 18, {}, true},
+        {"vertical line in column 1", PieceKind::Line, 2, 1, 5, {}, false},
+        {"vertical line in column 9", PieceKind::Line, 4, 9, 5, {}, false},
+        {"vertical line in column 10", PieceKind::Line, 2, 10, 5, {}, false},
+        {"vertical line in column 8", PieceKind::Line, 2, 8, 5, {}, true},
+        {"line blocked at its new top", PieceKind::Line, 1, 3, 10, {{4, 9}}, false},
+        {"T point up one row above the floor", PieceKind::T, 3, 4, 18, {}, false},
+        {"T point up two rows above the floor", PieceKind::T, 3, 4, 17, {}, true},
+        {"T point down in row 1", PieceKind::T, 1, 4, 1, {}, false},
+        {"T at the right wall", PieceKind::T, 2, 9, 5, {}, false},
+        {"T at the left wall", PieceKind::T, 4, 1, 5, {}, false},
+        {"Z on the floor", PieceKind::Z, 1, 4, 19, {}, false},
+        {"S at the right wall", PieceKind::S, 2, 9, 5, {}, false},
+        {"L at the right wall", PieceKind::L, 1, 9, 5, {}, false},
+        {"L blocked", PieceKind::L, 4, 4, 5, {{5, 7}}, false},
+        {"J on the floor", PieceKind::J, 4, 4, 19, {}, false},
+        {"J free", PieceKind::J, 4, 4, 18, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,7 +154,7 @@ TEST(Moves, TurnsAreRefusedAtTheirEdgesAndByBlocks) {
 }
 
 TEST(Moves, TPointingUpTurnsFromRow18AndReachesRow19) {
-    Play play(2, 3, 4, 17);
+    Play play(PieceKind::T, 3, 4, 17);
     ASSERT_EQ(play.piece.BottomRow, 18);
     play.Turn();
     EXPECT_EQ(play.piece.Orientation, 2);
@@ -158,16 +162,16 @@ TEST(Moves, TPointingUpTurnsFromRow18AndReachesRow19) {
 }
 
 TEST(Moves, TurnSoundIsPreparedFirstAndPlayedOnlyWhenThePieceTurns) {
-    Play square(7, 1, 4, 4);
+    Play square(PieceKind::Square, 1, 4, 4);
     square.Turn();
     EXPECT_EQ(square.cues.calls, (std::vector<std::string>{"prepare rotace.wav"}));
     EXPECT_EQ(square.piece.Orientation, 1);
 
-    Play refused(1, 1, 3, 1);
+    Play refused(PieceKind::Line, 1, 3, 1);
     refused.Turn();
     EXPECT_EQ(refused.cues.calls, (std::vector<std::string>{"prepare rotace.wav"}));
 
-    Play turned(3, 1, 4, 4);
+    Play turned(PieceKind::Z, 1, 4, 4);
     turned.Turn();
     EXPECT_EQ(turned.cues.calls, (std::vector<std::string>{"prepare rotace.wav", "play prepared"}));
 }
@@ -175,18 +179,18 @@ TEST(Moves, TurnSoundIsPreparedFirstAndPlayedOnlyWhenThePieceTurns) {
 // Only a damaged saved game could describe such pieces; none of them may reach
 // past the 200 cells, and none may move off the board.
 TEST(Moves, APieceOffTheBoardNeverMovesFurtherOff) {
-    Play above(1, 2, 5, -10);
+    Play above(PieceKind::Line, 2, 5, -10);
     EXPECT_FALSE(above.Down());
-    Play below(7, 1, 5, 25);
+    Play below(PieceKind::Square, 1, 5, 25);
     EXPECT_FALSE(below.Down());
-    Play left(7, 1, -3, 5);
+    Play left(PieceKind::Square, 1, -3, 5);
     left.Left();
     EXPECT_EQ(left.Anchor(), std::make_pair(-3, 5));
-    Play right(1, 1, 12, 5);
+    Play right(PieceKind::Line, 1, 12, 5);
     right.Right();
     right.Turn();
     EXPECT_EQ(right.Anchor(), std::make_pair(12, 5));
-    Play badKind(9, 1, 4, 4);
+    Play badKind(PieceKind(9), 1, 4, 4);
     EXPECT_FALSE(badKind.Down());
     EXPECT_TRUE(Occupied(above.grids.board).empty());
 }
@@ -196,16 +200,20 @@ TEST(Moves, APieceOffTheBoardNeverMovesFurtherOff) {
 struct AnchorShift {
     int column, row;
 };
-constexpr AnchorShift TurnAnchorShifts[6][4] = {
-    {{1, -1}, {-1, 1}, {1, -1}, {-1, 1}}, // line
-    {{1, -1}, {0, 1}, {0, 0}, {-1, 0}},   // T
-    {{0, 0}, {0, 0}, {0, 0}, {0, 0}},     // Z
-    {{0, 0}, {0, 0}, {0, 0}, {0, 0}},     // S
-    {{0, 0}, {0, 0}, {0, 0}, {0, 0}},     // L
-    {{0, 0}, {0, 0}, {0, 0}, {0, 0}},     // J
+struct KindTurns {
+    PieceKind kind;
+    std::array<AnchorShift, 4> shifts; // out of orientation 1 to 4
+};
+constexpr KindTurns TurnAnchorShifts[] = {
+    {PieceKind::Line, {{{1, -1}, {-1, 1}, {1, -1}, {-1, 1}}}},
+    {PieceKind::T, {{{1, -1}, {0, 1}, {0, 0}, {-1, 0}}}},
+    {PieceKind::Z, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+    {PieceKind::S, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+    {PieceKind::L, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+    {PieceKind::J, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
 };
 
-CellSet CellsOf(int kind, int orientation, int column, int row) {
+CellSet CellsOf(PieceKind kind, int orientation, int column, int row) {
     CellSet cells;
     for (const CellOffset& cell : FindShape(kind, orientation)->Cells) {
         cells.insert({column + cell.Column, row + cell.Row});
@@ -225,22 +233,22 @@ bool OnTheBoard(const CellSet& cells) {
 TEST(Moves, EveryTurnAtEveryPlaceIsRefusedExactlyWhereThePieceWouldLeaveTheBoard) {
     int turnsMade = 0;
     int turnsRefused = 0;
-    for (int kind = 1; kind <= 6; ++kind) {
+    for (const auto& [kind, shifts] : TurnAnchorShifts) {
         for (int orientation = 1; orientation <= 4; ++orientation) {
             const Shape& shape = *FindShape(kind, orientation);
             const int turned = orientation == 1 ? 4 : orientation - 1;
-            const AnchorShift shift = TurnAnchorShifts[kind - 1][orientation - 1];
+            const AnchorShift shift = shifts[orientation - 1];
             for (int column = 1; column + shape.Right <= 10; ++column) {
                 for (int row = 1; row + shape.Bottom <= 20; ++row) {
-                    SCOPED_TRACE(::testing::Message() << "kind " << kind << " from " << orientation
-                                                      << " at (" << column << ", " << row << ")");
+                    SCOPED_TRACE(::testing::Message() << kind << " from " << orientation << " at ("
+                                                      << column << ", " << row << ")");
                     Play play(kind, orientation, column, row);
                     const CellSet before = Occupied(play.grids.board);
                     const int newColumn = column + shift.column;
                     const int newRow = row + shift.row;
                     const CellSet after = CellsOf(kind, turned, newColumn, newRow);
                     const bool tPointingUpAboveTheFloor =
-                        kind == 2 && orientation == 3 && row + shape.Bottom >= 19;
+                        kind == PieceKind::T && orientation == 3 && row + shape.Bottom >= 19;
                     const bool refused = !OnTheBoard(after) || tPointingUpAboveTheFloor;
 
                     EXPECT_TRUE(play.Turn());

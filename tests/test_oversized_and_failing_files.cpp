@@ -81,8 +81,8 @@ TEST(OversizedFiles, A2GiBFileIsReadOnlyAsFarAsItsFormatReachesOrRefused) {
     TempFolder folder;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    const Bytes game =
-        SavedGameBytesOf(1234, TPiece{.Row = 3, .Column = 4, .Orientation = 1, .Kind = 7});
+    const Bytes game = SavedGameBytesOf(
+        1234, TPiece{.Row = 3, .Column = 4, .Orientation = 1, .Kind = PieceKind::Square});
     const SavedGameBytes read =
         EncodeSavedGame(ReadSavedGameFile(HugeFile(folder.Path(), "hra.pds", game)));
     EXPECT_EQ(Bytes(read.begin(), read.end()), game);
@@ -127,7 +127,7 @@ private:
 TEST(FailingWrites, AWriteFailingAtAnyByteLeavesTheOldFileWholeAndNoTemporaryFile) {
     PlainGame game;
     game.State().Scores.Score = 999;
-    game.State().Piece = TPiece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = 1};
+    game.State().Piece = TPiece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = PieceKind::Line};
     const struct {
         const char* name;
         const char* file;
@@ -135,7 +135,8 @@ TEST(FailingWrites, AWriteFailingAtAnyByteLeavesTheOldFileWholeAndNoTemporaryFil
         std::function<void(const std::filesystem::path&)> write;
     } writes[] = {
         {"saving a game", "hra.pds",
-         SavedGameBytesOf(1234, TPiece{.Row = 3, .Column = 4, .Orientation = 1, .Kind = 7}),
+         SavedGameBytesOf(
+             1234, TPiece{.Row = 3, .Column = 4, .Orientation = 1, .Kind = PieceKind::Square}),
          [&](const auto& file) { SaveGameFile(file, game.State()); }},
         {"entering a high score", "Top10.sco", OrderedTableBytes(),
          [](const auto& file) { EnterTopName(file, QStringLiteral("Eva"), 5000); }},

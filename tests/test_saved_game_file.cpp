@@ -6,6 +6,7 @@
 #include "support/board_fixture.h"
 #include "support/byte_files.h"
 #include "support/fakes.h"
+#include "support/piece_kinds.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ void StartGame(Game& game) {
     game.state.Scores.Score = 23456;
     game.state.Scores.Level = 3;
     Fill(game.state.Board, {{1, 20}, {2, 20}, {2, 19}, {10, 20}, {7, 18}});
-    game.state.Piece = TPiece{.Row = 5, .Column = 2, .Orientation = 3, .Kind = 6};
+    game.state.Piece = TPiece{.Row = 5, .Column = 2, .Orientation = 3, .Kind = PieceKind::J};
     game.state.Piece.Draw(game.state.Board);
 }
 
@@ -63,12 +64,11 @@ TEST(SavedGameFile, EveryFieldStandsAtItsOffsetLittleEndian) {
         std::int32_t& (*member)(TSavedGame&);
         std::uint32_t value;
     };
-    // An L lying flat at column 4, row 7: every value differs, so no two fields
-    // can trade places unnoticed.
+    // An L lying flat at column 4, row 7: every value differs (the L is 5), so
+    // no two fields can trade places unnoticed.
     const Field fields[] = {
         {0, [](TSavedGame& g) -> std::int32_t& { return g.Score; }, 0x12345678},
         {4, [](TSavedGame& g) -> std::int32_t& { return g.Level; }, 0x0000'0A0B},
-        {8, [](TSavedGame& g) -> std::int32_t& { return g.Piece.Kind; }, 5},
         {12, [](TSavedGame& g) -> std::int32_t& { return g.Piece.Orientation; }, 2},
         {16, [](TSavedGame& g) -> std::int32_t& { return g.Piece.Column; }, 4},
         {20, [](TSavedGame& g) -> std::int32_t& { return g.Piece.Row; }, 7},
@@ -83,6 +83,8 @@ TEST(SavedGameFile, EveryFieldStandsAtItsOffsetLittleEndian) {
         field.member(game) = std::int32_t(field.value);
         PutLe32(expected, field.offset, field.value);
     }
+    game.Piece.Kind = PieceKind::L;
+    PutLe32(expected, 8, 5);
     game.Piece.GameOver = true;
     expected[32] = 1;
     for (auto [column, row] : occupied) {
@@ -164,7 +166,7 @@ TEST(SavedGameFile, RefusedRecordNamesFileAndReasonAndChangesNothing) {
         {"orientation 0", set(12, 0), "natočení dílku je 0, smí být 1 až 4"},
         {"square turned 5",
          [&](Bytes& bytes) {
-             set(8, 7)(bytes);
+             set(8, std::int32_t(PieceKind::Square))(bytes);
              set(12, 5)(bytes);
          },
          "natočení dílku je 5, smí být 1 až 4"},
@@ -186,7 +188,7 @@ TEST(SavedGameFile, RefusedRecordNamesFileAndReasonAndChangesNothing) {
                                .Column = 3,
                                .RightColumn = 6,
                                .Orientation = 1,
-                               .Kind = 1}};
+                               .Kind = PieceKind::Line}};
     valid.Cells[BoardCells::IndexOf(3, 10)] = true;
     ASSERT_EQ(CheckSavedGame(valid), std::nullopt);
     const SavedGameBytes record = EncodeSavedGame(valid);
@@ -218,7 +220,7 @@ TEST(SavedGameFile, EveryPositionOfPlayPassesTheCheck) {
     RecordingCues cues;
     Game game;
     const std::tuple<int, int, int> steps[] = {{-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1}};
-    for (int kind = 1; kind <= 7; ++kind) {
+    for (PieceKind kind : EveryKind) {
         for (int orientation = 1; orientation <= 4; ++orientation) {
             std::set<std::tuple<int, int, int>> seen;
             std::vector<TPiece> open;
@@ -234,8 +236,8 @@ TEST(SavedGameFile, EveryPositionOfPlayPassesTheCheck) {
                 game.state.Piece = piece;
                 const std::optional<std::string> fault =
                     CheckSavedGame(CaptureSavedGame(game.state));
-                EXPECT_EQ(fault, std::nullopt) << "kind " << kind << " at " << piece.Column << ","
-                                               << piece.Row << " turned " << piece.Orientation;
+                EXPECT_EQ(fault, std::nullopt) << kind << " at " << piece.Column << "," << piece.Row
+                                               << " turned " << piece.Orientation;
                 for (auto [column, row, turn] : steps) {
                     game.state.Board.EmptyAll();
                     TPiece moved = piece;

@@ -2,6 +2,7 @@
 #include "engine/shapes.h"
 #include "engine/turn_table.h"
 #include "support/board_fixture.h"
+#include "support/piece_kinds.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -10,20 +11,27 @@ namespace padanka::test {
 namespace {
 
 struct ShapeCase {
-    int kind;
+    PieceKind kind;
     int orientation;
     const char* picture; // rows top to bottom, '/' between rows
 };
 
 // Each kind and orientation as it looks on the screen.
 constexpr ShapeCase ShapeCases[] = {
-    {1, 1, "####"},     {1, 2, "#/#/#/#"},  {1, 3, "####"},     {1, 4, "#/#/#/#"},
-    {2, 1, "###/.#."},  {2, 2, ".#/##/.#"}, {2, 3, ".#./###"},  {2, 4, "#./##/#."},
-    {3, 1, "##./.##"},  {3, 2, ".#/##/#."}, {3, 3, "##./.##"},  {3, 4, ".#/##/#."},
-    {4, 1, ".##/##."},  {4, 2, "#./##/.#"}, {4, 3, ".##/##."},  {4, 4, "#./##/.#"},
-    {5, 1, "#./#./##"}, {5, 2, "###/#.."},  {5, 3, "##/.#/.#"}, {5, 4, "..#/###"},
-    {6, 1, ".#/.#/##"}, {6, 2, "#../###"},  {6, 3, "##/#./#."}, {6, 4, "###/..#"},
-    {7, 1, "##/##"},    {7, 2, "##/##"},    {7, 3, "##/##"},    {7, 4, "##/##"},
+    {PieceKind::Line, 1, "####"},    {PieceKind::Line, 2, "#/#/#/#"},
+    {PieceKind::Line, 3, "####"},    {PieceKind::Line, 4, "#/#/#/#"},
+    {PieceKind::T, 1, "###/.#."},    {PieceKind::T, 2, ".#/##/.#"},
+    {PieceKind::T, 3, ".#./###"},    {PieceKind::T, 4, "#./##/#."},
+    {PieceKind::Z, 1, "##./.##"},    {PieceKind::Z, 2, ".#/##/#."},
+    {PieceKind::Z, 3, "##./.##"},    {PieceKind::Z, 4, ".#/##/#."},
+    {PieceKind::S, 1, ".##/##."},    {PieceKind::S, 2, "#./##/.#"},
+    {PieceKind::S, 3, ".##/##."},    {PieceKind::S, 4, "#./##/.#"},
+    {PieceKind::L, 1, "#./#./##"},   {PieceKind::L, 2, "###/#.."},
+    {PieceKind::L, 3, "##/.#/.#"},   {PieceKind::L, 4, "..#/###"},
+    {PieceKind::J, 1, ".#/.#/##"},   {PieceKind::J, 2, "#../###"},
+    {PieceKind::J, 3, "##/#./#."},   {PieceKind::J, 4, "###/..#"},
+    {PieceKind::Square, 1, "##/##"}, {PieceKind::Square, 2, "##/##"},
+    {PieceKind::Square, 3, "##/##"}, {PieceKind::Square, 4, "##/##"},
 };
 
 CellSet PictureCells(const char* picture, int column, int row) {
@@ -54,8 +62,7 @@ CellSet ShapeCells(const Shape& shape, int column, int row) {
 
 TEST(PieceShapes, DrawShowsTheTableShapeAndSetsItsFarEdges) {
     for (const ShapeCase& shape : ShapeCases) {
-        SCOPED_TRACE(::testing::Message()
-                     << "kind " << shape.kind << " orientation " << shape.orientation);
+        SCOPED_TRACE(::testing::Message() << shape.kind << " orientation " << shape.orientation);
         Grids grids;
         TPiece piece{.Row = 3, .Column = 5, .Orientation = shape.orientation, .Kind = shape.kind};
         piece.Draw(grids.board);
@@ -78,7 +85,7 @@ TEST(PieceShapes, EraseAlsoRemovesASettledBlockTheDrawingCovered) {
     Grids grids;
     grids.board.Show(6, 4);
     grids.board.Show(9, 9);
-    TPiece piece{.Row = 3, .Column = 5, .Orientation = 2, .Kind = 2};
+    TPiece piece{.Row = 3, .Column = 5, .Orientation = 2, .Kind = PieceKind::T};
     piece.Draw(grids.board);
     EXPECT_FALSE(grids.board.IsOccupied(5, 3)) << "the anchor is not part of this T";
     piece.Erase(grids.board);
@@ -87,14 +94,16 @@ TEST(PieceShapes, EraseAlsoRemovesASettledBlockTheDrawingCovered) {
 
 TEST(PieceShapes, ValuesOutsideTheTableDrawNothing) {
     struct Case {
-        int kind;
+        PieceKind kind;
         int orientation;
         bool draws;
     };
+    // Numbers no piece has come only from a damaged file.
     for (const Case& c :
-         {Case{0, 1, false}, Case{8, 1, false}, Case{-1, 2, false}, Case{2, 0, false},
-          Case{3, 5, false}, Case{7, 0, true}, Case{7, 9, true}}) {
-        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " orientation " << c.orientation);
+         {Case{PieceKind::None, 1, false}, Case{PieceKind(8), 1, false},
+          Case{PieceKind(-1), 2, false}, Case{PieceKind::T, 0, false}, Case{PieceKind::Z, 5, false},
+          Case{PieceKind::Square, 0, true}, Case{PieceKind::Square, 9, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.kind << " orientation " << c.orientation);
         Grids grids;
         TPiece piece{.Row = 2,
                      .BottomRow = 77,
@@ -111,7 +120,7 @@ TEST(PieceShapes, ValuesOutsideTheTableDrawNothing) {
 
 TEST(PieceShapes, APieceReachingOffTheBoardTouchesOnlyBoardCells) {
     Grids grids;
-    TPiece piece{.Row = -1, .Column = 9, .Orientation = 1, .Kind = 1};
+    TPiece piece{.Row = -1, .Column = 9, .Orientation = 1, .Kind = PieceKind::Line};
     piece.Draw(grids.board);
     EXPECT_TRUE(Occupied(grids.board).empty());
     piece.Row = 20;
@@ -124,9 +133,9 @@ TEST(PieceShapes, APieceReachingOffTheBoardTouchesOnlyBoardCells) {
 // The cells a turn must find empty are exactly those the turned piece covers and
 // the piece before it does not.
 TEST(TurnTable, NewCellsAreTheTurnedShapeLessTheOldOne) {
-    for (int kind = 1; kind <= 6; ++kind) {
+    for (PieceKind kind : TurningKinds) {
         for (int from = 1; from <= 4; ++from) {
-            SCOPED_TRACE(::testing::Message() << "kind " << kind << " from " << from);
+            SCOPED_TRACE(::testing::Message() << kind << " from " << from);
             const TurnRule* rule = FindTurnRule(kind, from);
             ASSERT_NE(rule, nullptr);
             const int to = from == 1 ? 4 : from - 1;
@@ -146,7 +155,7 @@ TEST(TurnTable, NewCellsAreTheTurnedShapeLessTheOldOne) {
             EXPECT_EQ(listed, fresh);
         }
     }
-    EXPECT_EQ(FindTurnRule(7, 1), nullptr);
+    EXPECT_EQ(FindTurnRule(PieceKind::Square, 1), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/file_names.h"
 #include "support/board_fixture.h"
 #include "support/game_fixture.h"
+#include "support/piece_kinds.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ TEST_F(SkinTest, ChangingSkinMidGameKeepsTheGameAndIsRemembered) {
     EXPECT_TRUE(Timer().Enabled());
     EXPECT_EQ(Occupied(State().Board), board);
     EXPECT_EQ(Occupied(State().Preview), preview);
-    EXPECT_EQ(State().Piece.Kind, 7);
+    EXPECT_EQ(State().Piece.Kind, PieceKind::Square);
     EXPECT_EQ(State().Scores.Score, 1234);
     for (int index = 0; index < 200; ++index) {
         ASSERT_EQ(CubeRed(View().BoardCell(index)), 77) << index;

@@ -1,6 +1,7 @@
 #include "engine/piece.h"
 #include "support/board_fixture.h"
 #include "support/fakes.h"
+#include "support/piece_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,12 @@ TEST(Spawn, FirstSpawnDrawsKindBeforeOrientationForBothPieces) {
     piece.Spawn(next, grids.preview, true, random, grids.board);
 
     EXPECT_EQ(random.bounds, (std::vector<int>{7, 4, 7, 4}));
-    EXPECT_EQ(piece.Kind, 3);
+    EXPECT_EQ(piece.Kind, PieceKind::Z);
     EXPECT_EQ(piece.Orientation, 4);
     EXPECT_EQ(std::make_pair(piece.Column, piece.Row), std::make_pair(4, 1));
     EXPECT_FALSE(piece.GameOver);
     EXPECT_EQ(Occupied(grids.board), (CellSet{{5, 1}, {4, 2}, {5, 2}, {4, 3}}));
-    EXPECT_EQ(next.Kind, 6);
+    EXPECT_EQ(next.Kind, PieceKind::J);
     EXPECT_EQ(next.Orientation, 2);
     EXPECT_EQ(Occupied(grids.preview), (CellSet{{1, 1}, {1, 2}, {2, 2}, {3, 2}}));
 
@@ -28,7 +29,7 @@ TEST(Spawn, FirstSpawnDrawsKindBeforeOrientationForBothPieces) {
     // the preview follows the new next piece.
     random.Push({6, 3});
     piece.Spawn(next, grids.preview, true, random, grids.board);
-    EXPECT_EQ(piece.Kind, 6);
+    EXPECT_EQ(piece.Kind, PieceKind::J);
     EXPECT_EQ(piece.Orientation, 2);
     EXPECT_TRUE(piece.GameOver) << "(4,2) is taken by the piece before";
     EXPECT_EQ(Occupied(grids.preview), (CellSet{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
@@ -46,7 +47,7 @@ TEST(Spawn, EntryTestLooksOnlyAtTheNewPiecesCells) {
         grids.board.Show(c.block.first, c.block.second);
         ScriptedRandom random{3, 1};
         TPiece piece;
-        TPreviewPiece next{.Orientation = 1, .Kind = 1};
+        TPreviewPiece next{.Orientation = 1, .Kind = PieceKind::Line};
         piece.Spawn(next, grids.preview, false, random, grids.board);
         EXPECT_EQ(piece.GameOver, c.blocked);
         EXPECT_EQ(Occupied(grids.board).size(), c.blocked ? 4u : 5u)
@@ -54,7 +55,7 @@ TEST(Spawn, EntryTestLooksOnlyAtTheNewPiecesCells) {
     }
 }
 
-TEST(Spawn, PreviewOffLeavesTheGridAloneAndKindZeroDrawsNothing) {
+TEST(Spawn, PreviewOffLeavesTheGridAloneAndNoKindYetDrawsNothing) {
     Grids grids;
     grids.preview.Show(4, 4);
     ScriptedRandom random{0, 0, 1, 1};
@@ -63,7 +64,7 @@ TEST(Spawn, PreviewOffLeavesTheGridAloneAndKindZeroDrawsNothing) {
     next.Draw(grids.preview);
     EXPECT_EQ(Occupied(grids.preview), (CellSet{{4, 4}}));
     piece.Spawn(next, grids.preview, false, random, grids.board);
-    EXPECT_EQ(next.Kind, 2);
+    EXPECT_EQ(next.Kind, PieceKind::T);
     EXPECT_EQ(Occupied(grids.preview), (CellSet{{4, 4}}));
 }
 

@@ -14,16 +14,19 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
 // The desktop's icons, one file a size, named by the size ("48x48.png").
-bool saveIcons(const QDir& folder) {
+bool saveIcons(const QDir& folder, const std::vector<int>& sizes) {
     if (!QDir().mkpath(folder.path())) {
         return false;
     }
-    for (int size : IconSizes) {
+    for (int size : sizes) {
         if (!savePng(paintWindowIcon(size),
                      folder.filePath(QStringLiteral("%1x%1.png").arg(size)))) {
             return false;
@@ -36,8 +39,13 @@ bool saveIcons(const QDir& folder) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER ICON_FOLDER\n", argv[0]);
+    // The icon sizes come from the build, which installs what is drawn.
+    std::vector<int> iconSizes;
+    for (int arg = 3; arg < argc; ++arg) {
+        iconSizes.push_back(std::atoi(argv[arg]));
+    }
+    if (argc < 4 || std::ranges::any_of(iconSizes, [](int size) { return size <= 0; })) {
+        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER ICON_FOLDER ICON_SIZE...\n", argv[0]);
         return 2;
     }
     namespace files = padanka::files;
@@ -50,7 +58,7 @@ int main(int argc, char* argv[]) {
         saveSkin(paintKlasikSkin(), skins.filePath("Klasik")) && saveSounds(program.path()) &&
         saveBmp(paintAboutPicture(), program.filePath(fileName(files::AboutPicture))) &&
         savePng(paintWindowIcon(32), program.filePath(fileName(files::WindowIcon))) &&
-        saveTop10(program.filePath(fileName(files::TopTable))) && saveIcons(icons);
+        saveTop10(program.filePath(fileName(files::TopTable))) && saveIcons(icons, iconSizes);
     if (!saved) {
         std::fprintf(stderr, "could not write the assets into %s and %s\n", argv[1], argv[2]);
         return 1;

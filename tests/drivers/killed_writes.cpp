@@ -60,7 +60,7 @@ Bytes TableBytes(const TopTable& table, const std::filesystem::path& scratch) {
 Bytes GameVersion(long version) {
     PlainGame game;
     game.State().Scores.Score = std::int32_t(5 * version);
-    game.State().Piece = TPiece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = 1};
+    game.State().Piece = TPiece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = PieceKind::Line};
     game.State().Piece.Draw(game.State().Board);
     const SavedGameBytes bytes = EncodeSavedGame(CaptureSavedGame(game.State()));
     return Bytes(bytes.begin(), bytes.end());
@@ -88,7 +88,7 @@ int Run(const std::filesystem::path& folder, const std::filesystem::path& log, l
     const int logFile = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     const std::int32_t top = ReadTopTable(table)[0].Score;
     PlainGame game;
-    game.State().Piece = TPiece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = 1};
+    game.State().Piece = TPiece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = PieceKind::Line};
     game.State().Piece.Draw(game.State().Board);
     // The table is written last: the version it holds is complete, whatever
     // the log of a killed run says.

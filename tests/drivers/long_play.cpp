@@ -148,7 +148,7 @@ private:
 
     void PlanForNewPiece() {
         const TPiece& piece = State().Piece;
-        const std::array<int, 3> now{piece.Kind, piece.Row, piece.Column};
+        const std::array<int, 3> now{int(piece.Kind), piece.Row, piece.Column};
         const bool fresh = now[1] < plannedFor_[1] || now[0] != plannedFor_[0];
         plannedFor_ = now;
         if (!fresh) {
@@ -393,8 +393,8 @@ private:
         const TPiece& piece = State().Piece;
         const Shape* shape = FindShape(piece.Kind, piece.Orientation);
         if (shape == nullptr) {
-            return "the falling piece has kind " + std::to_string(piece.Kind) + " orientation " +
-                   std::to_string(piece.Orientation);
+            return "the falling piece has kind " + std::to_string(int(piece.Kind)) +
+                   " orientation " + std::to_string(piece.Orientation);
         }
         if (piece.BottomRow != piece.Row + shape->Bottom ||
             piece.RightColumn != piece.Column + shape->Right) {
