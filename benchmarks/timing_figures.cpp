@@ -87,6 +87,8 @@ public:
     void Open() override {}
     void Play() override {}
     void Close() override {}
+    void CheckDevice(CheckAnswer answer) override { answer({}); }
+    void SetFailureHandler(FailureHandler) override {}
 };
 
 // Chooses the first item of every menu: "Nová hra" from the options menu.

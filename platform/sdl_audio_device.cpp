@@ -1,62 +1,64 @@
 #include "platform/sdl_audio_device.h"
 
-#include "platform/error.h"
-
 #include <SDL.h>
+#include <dlfcn.h>
+#include <stdexcept>
+#include <string>
 
 namespace padanka {
 namespace {
 
-constexpr const char* OpenFailure = "Nelze otevřít zvuk";
-constexpr int BytesPerMs = SdlAudioDevice::Frequency * SdlAudioDevice::Channels * 2 / 1000;
-// What the sound server may still hold after SDL's queue has run dry.
-constexpr int TailMs = 250;
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints its failed attempts on the terminal; the
+// game only needs to know that there is no device. libasound is already
+// loaded with SDL when SDL was built against it.
+void SilenceAlsa() {
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))) {
+        set(IgnoreAlsaError);
+    }
+}
 
 } // namespace
-
-SdlAudioDevice::SdlAudioDevice() {
-    silenceCheck_.setSingleShot(true);
-    QObject::connect(&silenceCheck_, &QTimer::timeout, [this] { CloseWhenHeard(); });
-}
 
 SdlAudioDevice::~SdlAudioDevice() {
     Close();
 }
 
-void SdlAudioDevice::Open(const std::filesystem::path& file) {
-    if (device_ == 0) {
-        // SDL would take SIGTERM and SIGINT for a quit event that nothing reads,
-        // and the game could then not be ended by kill, logout or Ctrl+C.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            throw PlatformError(OpenFailure, file,
-                                std::string("zvukové zařízení chybí: ") + SDL_GetError());
-        }
-        SDL_AudioSpec wanted{};
-        wanted.freq = Frequency;
-        wanted.format = AUDIO_S16SYS;
-        wanted.channels = Channels;
-        wanted.samples = 1024;
-        SDL_AudioSpec obtained{};
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-        if (device_ == 0) {
-            const std::string reason = SDL_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            throw PlatformError(OpenFailure, file, "zvukové zařízení chybí: " + reason);
-        }
-        SDL_PauseAudioDevice(device_, 0);
+void SdlAudioDevice::Open() {
+    if (device_ != 0) {
+        return;
     }
-    silenceCheck_.start(TailMs);
+    // SDL would take SIGTERM and SIGINT for a quit event that nothing reads,
+    // and the game could then not be ended by kill, logout or Ctrl+C.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SilenceAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = AudioFrequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = AudioChannels;
+    wanted.samples = 1024;
+    SDL_AudioSpec obtained{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ == 0) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error(reason);
+    }
+    SDL_PauseAudioDevice(device_, 0);
 }
 
-void SdlAudioDevice::Play(const std::vector<std::uint8_t>& samples,
-                          const std::filesystem::path& file) {
-    Open(file);
+void SdlAudioDevice::Play(const std::vector<std::uint8_t>& samples) {
     SDL_ClearQueuedAudio(device_);
     if (SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) != 0) {
-        throw PlatformError("Nelze přehrát zvuk", file, SDL_GetError());
+        throw std::runtime_error(SDL_GetError());
     }
-    silenceCheck_.start(int(samples.size()) / BytesPerMs + TailMs);
 }
 
 void SdlAudioDevice::Stop() {
@@ -65,20 +67,20 @@ void SdlAudioDevice::Stop() {
     }
 }
 
-bool SdlAudioDevice::Playing() const {
-    return device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0;
+std::chrono::milliseconds SdlAudioDevice::Remaining() {
+    if (!Working()) {
+        return std::chrono::milliseconds(0);
+    }
+    return std::chrono::milliseconds(std::int64_t(SDL_GetQueuedAudioSize(device_)) * 1000 /
+                                     AudioBytesPerSecond);
 }
 
-void SdlAudioDevice::CloseWhenHeard() {
-    if (Playing()) {
-        silenceCheck_.start(int(SDL_GetQueuedAudioSize(device_)) / BytesPerMs + TailMs);
-    } else {
-        Close();
-    }
+bool SdlAudioDevice::Working() {
+    // SDL stops a device whose server has gone away; it never plays again.
+    return device_ != 0 && SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED;
 }
 
 void SdlAudioDevice::Close() {
-    silenceCheck_.stop();
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);
         device_ = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/czech_reason.h"
 #include "platform/error.h"
+#include "platform/sdl_audio_device.h"
 #include "platform/sound_file.h"
 
 #include <SDL.h>
@@ -11,6 +12,7 @@ namespace padanka {
 namespace {
 
 constexpr const char* OpenFailure = "Nelze otevřít zvuk";
+constexpr const char* PlayFailure = "Nelze přehrát zvuk";
 // SDL's own reasons are English; what the file holds is said in Czech.
 constexpr const char* NotConvertible = "formát zvuku nelze převést pro zvukové zařízení";
 // Over six minutes of the device's format: far beyond any sound effect, and a
@@ -19,16 +21,15 @@ constexpr std::size_t MaxConvertedBytes = 64 * 1024 * 1024;
 
 } // namespace
 
-SdlSoundPlayer::~SdlSoundPlayer() {
-    Close();
-}
+SdlSoundPlayer::SdlSoundPlayer() : SdlSoundPlayer(std::make_unique<SdlAudioDevice>()) {}
+
+SdlSoundPlayer::SdlSoundPlayer(std::unique_ptr<AudioOutput> output) : device_(std::move(output)) {}
 
 void SdlSoundPlayer::Open() {
     Close();
     if (const std::string failure = CzechReadFailure(file_); !failure.empty()) {
         throw PlatformError(OpenFailure, file_, failure);
     }
-    device_.Open(file_);
 
     const Bytes wave = ReadSoundFile(file_);
     SDL_AudioSpec format{};
@@ -44,7 +45,7 @@ void SdlSoundPlayer::Open() {
     }
     SDL_AudioCVT conversion;
     if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS,
-                          SdlAudioDevice::Channels, SdlAudioDevice::Frequency) < 0) {
+                          AudioChannels, AudioFrequency) < 0) {
         SDL_FreeWAV(buffer);
         throw PlatformError(OpenFailure, file_, NotConvertible);
     }
@@ -62,25 +63,36 @@ void SdlSoundPlayer::Open() {
         throw PlatformError(OpenFailure, file_, NotConvertible);
     }
     converted.resize(conversion.needed != 0 ? std::size_t(conversion.len_cvt) : length);
-    samples_ = std::move(converted);
-    opened_ = true;
+    samples_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(converted));
 }
 
 void SdlSoundPlayer::Play() {
-    if (!opened_) {
-        throw PlatformError("Nelze přehrát zvuk", file_, "zvuk není otevřen");
+    if (!samples_) {
+        throw PlatformError(PlayFailure, file_, "zvuk není otevřen");
     }
     device_.Play(samples_, file_);
 }
 
 void SdlSoundPlayer::Close() {
     device_.Stop();
-    samples_.clear();
-    opened_ = false;
+    samples_.reset();
+}
+
+void SdlSoundPlayer::CheckDevice(CheckAnswer answer) {
+    device_.Check(std::move(answer));
+}
+
+void SdlSoundPlayer::SetFailureHandler(FailureHandler handler) {
+    device_.SetFailureHandler([handler = std::move(handler)](const std::filesystem::path& file,
+                                                             const std::string& reason) {
+        if (handler) {
+            handler(file, PlatformError(PlayFailure, file, reason).what());
+        }
+    });
 }
 
 bool SdlSoundPlayer::IsPlaying() const {
-    return device_.Playing();
+    return device_.Busy();
 }
 
 } // namespace padanka

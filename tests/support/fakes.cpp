@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 
+#include <QCoreApplication>
 #include <new>
 
 namespace padanka::test {
@@ -14,6 +15,32 @@ void RecordingPlayer::Open() {
     }
     if (exhausting.contains(name)) {
         throw std::bad_alloc();
+    }
+}
+
+void RecordingPlayer::Play() {
+    const std::string name = file_.filename().string();
+    calls.push_back("play " + name);
+    if (deviceFailing.contains(name)) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, file = file_] {
+                if (failureHandler_) {
+                    failureHandler_(
+                        file,
+                        PlatformError("Nelze přehrát zvuk", file, "zvukové zařízení chybí").what());
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void RecordingPlayer::CheckDevice(CheckAnswer answer) {
+    calls.push_back("check device");
+    if (holdDeviceCheck) {
+        heldDeviceCheck = std::move(answer);
+    } else {
+        answer(deviceCheckFailure);
     }
 }
 
