@@ -26,7 +26,6 @@ void SoundStep::CheckAtStartup() {
     soundItem_.SetChecked(false);
     try {
         player_.SetFileName(FindNoCase(programDir_, files::LandingSound));
-        player_.Open();
     } catch (...) {
         return;
     }

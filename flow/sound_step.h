@@ -27,10 +27,9 @@ public:
     SoundStep(const SoundStep&) = delete;
     SoundStep& operator=(const SoundStep&) = delete;
 
-    // Opens "down.wav" once at start-up and asks whether a sound device can be
-    // opened. The sound item stays greyed out and unchecked until the device
-    // has answered that it works; when anything fails, it stays so for the
-    // whole run, silently.
+    // Asks once at start-up whether a sound device and "down.wav" open. The
+    // sound item stays greyed out and unchecked until the answer says they do;
+    // when anything fails, it stays so for the whole run, silently.
     void CheckAtStartup();
 
     void Play(std::string_view file) override;

@@ -9,12 +9,13 @@ namespace padanka {
 // One sound at a time: the file to open, open it (failing at once when the file
 // is missing or unplayable), play it from its start, and close it, which stops
 // it. None of these waits for the sound device: the device is opened, fed and
-// closed off the game's thread, so whether there is a device is asked with
-// CheckDevice, and a device that fails while a sound is played is told to the
-// failure handler. Answers and failures come later, on the game's thread.
+// closed off the game's thread. CheckDevice asks whether a device and the
+// named file both open, and a device that fails while a sound is played is
+// told to the failure handler; answers and failures come later, on the game's
+// thread.
 class SoundPlayer {
 public:
-    // Empty when a sound device can be opened, else why it cannot.
+    // Empty when a sound device and the file can be opened, else why not.
     using CheckAnswer = std::function<void(const std::string& failure)>;
     // The file of the sound the device failed for, and the whole message.
     using FailureHandler =

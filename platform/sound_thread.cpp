@@ -24,10 +24,10 @@ SoundThread::~SoundThread() {
     thread_.join();
 }
 
-void SoundThread::Check(CheckAnswer answer) {
+void SoundThread::Check(std::function<std::string()> openSound, CheckAnswer answer) {
     {
         const std::lock_guard lock(mutex_);
-        check_ = std::move(answer);
+        check_ = Checking{std::move(openSound), std::move(answer)};
     }
     wake_.notify_one();
 }
@@ -67,7 +67,7 @@ void SoundThread::Run() {
         if (quit_) {
             break;
         }
-        std::optional<CheckAnswer> check = std::exchange(check_, std::nullopt);
+        std::optional<Checking> check = std::exchange(check_, std::nullopt);
         std::optional<Sound> next = std::exchange(next_, std::nullopt);
         lock.unlock();
         if (check) {
@@ -88,14 +88,16 @@ void SoundThread::Run() {
     }
 }
 
-void SoundThread::Answer(const CheckAnswer& answer) {
-    const std::string failure = OpenDevice();
+void SoundThread::Answer(const Checking& check) {
+    // The device first: without one, the sound need not even be read.
+    std::string failure = OpenDevice();
     if (failure.empty()) {
         // Nothing queued: the device closes once the tail has passed.
         nextLook_ = Clock::now();
         closeAt_.reset();
+        failure = check.openSound();
     }
-    Deliver([answer, failure] { answer(failure); });
+    Deliver([answer = check.answer, failure] { answer(failure); });
 }
 
 void SoundThread::Handle(const Sound& sound) {

@@ -42,8 +42,10 @@ public:
     SoundThread(const SoundThread&) = delete;
     SoundThread& operator=(const SoundThread&) = delete;
 
-    // Opens the device and answers whether it works; it closes again after the tail.
-    void Check(CheckAnswer answer);
+    // Opens the device and then the sound with openSound (which says why it
+    // cannot, or nothing), and answers whether both work; the device closes
+    // again after the tail.
+    void Check(std::function<std::string()> openSound, CheckAnswer answer);
     void Play(Samples samples, const std::filesystem::path& file);
     void Stop();
     // Whether a sound has been asked for and has not yet all gone to the server.
@@ -58,7 +60,11 @@ private:
     };
 
     void Run();
-    void Answer(const CheckAnswer& answer);
+    struct Checking {
+        std::function<std::string()> openSound;
+        CheckAnswer answer;
+    };
+    void Answer(const Checking& check);
     void Handle(const Sound& sound);
     void LookAtDevice();
     // Empty when the device is open, else why it cannot be.
@@ -74,7 +80,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::optional<CheckAnswer> check_;
+    std::optional<Checking> check_;
     std::optional<Sound> next_;
     bool busy_ = false;
     bool quit_ = false;

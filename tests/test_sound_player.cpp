@@ -199,6 +199,7 @@ TEST(SoundPlayerWithoutDevice, TheCheckFailsAndNothingIsPrinted) {
     testing::internal::CaptureStderr();
     {
         SdlSoundPlayer player;
+        player.SetFileName(std::filesystem::path(PADANKA_PROGRAM_DIR) / "down.wav");
         player.CheckDevice([&](const std::string& failure) { answer = failure; });
         WaitFor([&] { return answer.has_value(); });
     }

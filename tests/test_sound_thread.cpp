@@ -61,6 +61,7 @@ TEST(SoundDevice, TheGameThreadNeverWaitsForTheDeviceAndTheNewestSoundIsPlayed) 
     ScriptedPlayer sound;
     sound.output->Hold(true);
     std::optional<std::string> answer;
+    sound.player->SetFileName(Shipped / "down.wav");
     sound.player->CheckDevice([&](const std::string& failure) { answer = failure; });
     ASSERT_TRUE(WaitFor([&] { return sound.output->HeldIn() == "open"; }));
 
@@ -136,6 +137,7 @@ TEST(SoundDevice, TheCheckSaysWhetherADeviceOpensAndLeavesNoDeviceOpen) {
         ScriptedPlayer sound;
         sound.output->SetServer(c.server);
         std::optional<std::string> answer;
+        sound.player->SetFileName(Shipped / "down.wav");
         sound.player->CheckDevice([&](const std::string& failure) { answer = failure; });
         ASSERT_TRUE(WaitFor([&] { return answer.has_value(); }));
         EXPECT_EQ(*answer, c.answer);

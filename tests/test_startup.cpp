@@ -30,7 +30,7 @@ TEST_F(StartupTest, FirstStartStoresTheDefaultSkinAndWaitsWithAnEmptyBoard) {
     EXPECT_TRUE(View().Zvuk1().Checked());
     EXPECT_FALSE(View().Ulozit().Enabled());
     EXPECT_FALSE(View().Prew().Checked());
-    EXPECT_EQ(player.calls, (std::vector<std::string>{"open down.wav", "check device"}));
+    EXPECT_EQ(player.calls, (std::vector<std::string>{"check down.wav"}));
 }
 
 TEST_F(StartupTest, SoundIsOfferedOnlyOnceTheDeviceHasAnsweredThatItWorks) {

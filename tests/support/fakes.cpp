@@ -36,9 +36,14 @@ void RecordingPlayer::Play() {
 }
 
 void RecordingPlayer::CheckDevice(CheckAnswer answer) {
-    calls.push_back("check device");
+    const std::string name = file_.filename().string();
+    calls.push_back("check " + name);
     if (holdDeviceCheck) {
         heldDeviceCheck = std::move(answer);
+    } else if (failing.contains(name) || !std::filesystem::exists(file_)) {
+        answer("Nelze otevřít zvuk " + name);
+    } else if (exhausting.contains(name)) {
+        answer(std::bad_alloc().what());
     } else {
         answer(deviceCheckFailure);
     }

@@ -72,8 +72,9 @@ public:
 
 // Stands in for the sound device: records file names and calls; files named in
 // failing cannot be opened, and opening one named in exhausting runs out of memory.
-// The device check is answered at once with deviceCheckFailure (empty: the
-// device works) unless holdDeviceCheck keeps the answer for the test to give.
+// The check of the device and the named file is answered at once: a failure
+// for a file that cannot be opened, else deviceCheckFailure (empty: the device
+// works), unless holdDeviceCheck keeps the answer for the test to give.
 // Playing a file named in deviceFailing fails later, through the event loop,
 // as a sound device that has gone away does.
 class RecordingPlayer final : public SoundPlayer {
