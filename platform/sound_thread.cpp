@@ -25,11 +25,15 @@ SoundThread::~SoundThread() {
 }
 
 void SoundThread::Check(std::function<std::string()> openSound, CheckAnswer answer) {
-    {
-        const std::lock_guard lock(mutex_);
-        check_ = Checking{std::move(openSound), std::move(answer)};
-    }
-    wake_.notify_one();
+    // Handed over once the event loop runs: at start-up that is after the
+    // windows are shown, so loading the sound libraries never delays them.
+    Deliver([this, check = Checking{std::move(openSound), std::move(answer)}] {
+        {
+            const std::lock_guard lock(mutex_);
+            check_ = check;
+        }
+        wake_.notify_one();
+    });
 }
 
 void SoundThread::Play(Samples samples, const std::filesystem::path& file) {

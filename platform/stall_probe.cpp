@@ -28,14 +28,16 @@ void StartStallProbeWhenAsked(QObject& owner) {
     auto* probe = new QTimer(&owner);
     probe->setTimerType(Qt::PreciseTimer);
     probe->setInterval(1);
+    // Counted from the first turn of the event loop: what comes before it is
+    // the start itself, measured as the time to the map.
     QObject::connect(probe, &QTimer::timeout,
-                     [last = BootMilliseconds(), interval = double(probe->interval())]() mutable {
+                     [last = 0.0, interval = double(probe->interval())]() mutable {
                          const double now = BootMilliseconds();
                          const double late = now - last - interval;
-                         last = now;
-                         if (late > ReportedStallMs) {
+                         if (last > 0 && late > ReportedStallMs) {
                              std::fprintf(stderr, "stall %.1f ms at %.1f ms\n", late, now);
                          }
+                         last = now;
                      });
     probe->start();
 }

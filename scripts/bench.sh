@@ -78,10 +78,13 @@ source tests/sound_session.sh
 # have already ended (the process total of stat less its live threads).
 cpu_snapshot() {
   local task live_ticks=0 all_ticks
+  local stat
   for task in /proc/"$1"/task/*; do
+    # A thread may end between the two reads: it then counts with the dead.
     read -r ns _ <"$task/schedstat" 2>/dev/null || continue
+    stat=$(cat "$task/stat" 2>/dev/null) || continue
     echo "${task##*/} $ns"
-    live_ticks=$((live_ticks + $(sed 's/^.*) //' "$task/stat" | awk '{ print $12 + $13 }')))
+    live_ticks=$((live_ticks + $(sed 's/^.*) //' <<<"$stat" | awk '{ print $12 + $13 }')))
   done
   all_ticks=$(sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }')
   echo "dead $((all_ticks - live_ticks))"
