@@ -20,7 +20,9 @@ template <typename Function> void Resolve(void* library, Function& function, con
 
 SdlLibrary Load() {
     // Kept loaded for the rest of the run: SDL's threads may still be in it.
-    void* library = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
+    // Lazy binding keeps the loader's lock, which the game's thread may need
+    // too, for the shortest time.
+    void* library = dlopen(LibraryName, RTLD_LAZY | RTLD_LOCAL);
     if (library == nullptr) {
         throw std::runtime_error(std::string("zvukovou knihovnu SDL nelze načíst: ") + dlerror());
     }

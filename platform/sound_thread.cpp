@@ -96,9 +96,12 @@ void SoundThread::Answer(const Checking& check) {
     // The device first: without one, the sound need not even be read.
     std::string failure = OpenDevice();
     if (failure.empty()) {
-        // Nothing queued: the device closes once the tail has passed.
+        // Nothing was played, so the server holds nothing: the device closes
+        // at once unless a sound plays.
         nextLook_ = Clock::now();
-        closeAt_.reset();
+        if (!closeAt_ && output_->Remaining().count() == 0) {
+            closeAt_ = nextLook_;
+        }
         failure = check.openSound();
     }
     Deliver([answer = check.answer, failure] { answer(failure); });
@@ -123,9 +126,6 @@ void SoundThread::Handle(const Sound& sound) {
     }
     nextLook_ = Clock::now() + Duration(*sound.samples);
     closeAt_.reset();
-    if (sound.samples->empty()) {
-        MarkHeard();
-    }
 }
 
 std::string SoundThread::OpenDevice() {

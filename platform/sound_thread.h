@@ -44,7 +44,7 @@ public:
 
     // Opens the device and then the sound with openSound (which says why it
     // cannot, or nothing), and answers whether both work; the device closes
-    // again after the tail.
+    // again at once, unless a sound plays.
     void Check(std::function<std::string()> openSound, CheckAnswer answer);
     void Play(Samples samples, const std::filesystem::path& file);
     void Stop();

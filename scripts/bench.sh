@@ -81,7 +81,7 @@ cpu_snapshot() {
   local stat
   for task in /proc/"$1"/task/*; do
     # A thread may end between the two reads: it then counts with the dead.
-    read -r ns _ <"$task/schedstat" 2>/dev/null || continue
+    { read -r ns _ <"$task/schedstat"; } 2>/dev/null || continue
     stat=$(cat "$task/stat" 2>/dev/null) || continue
     echo "${task##*/} $ns"
     live_ticks=$((live_ticks + $(sed 's/^.*) //' <<<"$stat" | awk '{ print $12 + $13 }')))

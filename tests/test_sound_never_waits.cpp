@@ -21,12 +21,14 @@ protected:
         auto scripted = std::make_unique<ScriptedOutput>();
         output = scripted.get();
         soundPlayer = std::make_unique<SdlSoundPlayer>(std::move(scripted));
-        output->Hold(true);
+        output->Hold("open", true);
+        output->Hold("close", true);
         program = std::make_unique<Program>(ShellServices{folder->Path(), folder->UserDataPath(),
                                                           random, *soundPlayer, dialogs, clock});
     }
     void TearDown() override {
-        output->Hold(false);
+        output->Hold("open", false);
+        output->Hold("close", false);
         program.reset();
     }
 
@@ -43,12 +45,11 @@ TEST_F(SoundNeverWaitsTest, TicksAndKeysAreHandledWhileTheDeviceIsStuckOpeningOr
     ASSERT_TRUE(WaitFor([&] { return output->HeldIn() == "open"; }));
     EXPECT_FALSE(View().Zvuk1().Enabled()) << "not offered before the device has answered";
     EXPECT_FALSE(View().Zvuk1().Checked());
-    output->Hold(false);
+    output->Hold("open", false);
     ASSERT_TRUE(WaitFor([&] { return View().Zvuk1().Enabled(); }));
     EXPECT_TRUE(View().Zvuk1().Checked());
 
-    // Once the check's sound has had its tail the device closes: hold it there.
-    output->Hold(true);
+    // The device closes after the check, and is held there.
     ASSERT_TRUE(WaitFor([&] { return output->HeldIn() == "close"; }));
     NewGame({LineDraw, 0, LineDraw, 0});
     ASSERT_TRUE(Timer().Enabled());
@@ -62,7 +63,7 @@ TEST_F(SoundNeverWaitsTest, TicksAndKeysAreHandledWhileTheDeviceIsStuckOpeningOr
         << "the piece turned";
     EXPECT_EQ(output->HeldIn(), "close") << "the game waited for the sound device";
 
-    output->Hold(false);
+    output->Hold("close", false);
     ASSERT_TRUE(WaitFor([&] { return LastCall().starts_with("play "); }));
     EXPECT_EQ(LastCall(), PlayCallOf(folder->Path() / "rotace.wav"))
         << "the newest sound reaches the device";

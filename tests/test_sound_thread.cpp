@@ -59,7 +59,7 @@ std::string ShippedPlayCall(const char* name) {
 
 TEST(SoundDevice, TheGameThreadNeverWaitsForTheDeviceAndTheNewestSoundIsPlayed) {
     ScriptedPlayer sound;
-    sound.output->Hold(true);
+    sound.output->Hold("open", true);
     std::optional<std::string> answer;
     sound.player->SetFileName(Shipped / "down.wav");
     sound.player->CheckDevice([&](const std::string& failure) { answer = failure; });
@@ -74,7 +74,7 @@ TEST(SoundDevice, TheGameThreadNeverWaitsForTheDeviceAndTheNewestSoundIsPlayed) 
     EXPECT_EQ(sound.output->HeldIn(), "open") << "the game's thread waited for the device";
     EXPECT_FALSE(answer.has_value());
 
-    sound.output->Hold(false);
+    sound.output->Hold("open", false);
     ASSERT_TRUE(WaitFor([&] { return answer.has_value() && sound.Plays() > 0; }));
     EXPECT_EQ(*answer, "") << "the device works";
     EXPECT_EQ(sound.Plays(), 1) << "sounds replaced while the device was busy are not played";

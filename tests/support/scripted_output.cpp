@@ -12,7 +12,7 @@ void ScriptedOutput::WaitWhileHeld(std::unique_lock<std::mutex>& lock, const cha
     heldIn_ = call;
     // Let go by itself after a while, so a game that waits for its device
     // fails its test instead of hanging it.
-    released_.wait_for(lock, std::chrono::seconds(20), [this] { return !held_; });
+    released_.wait_for(lock, std::chrono::seconds(20), [&] { return !held_.contains(call); });
     heldIn_.clear();
 }
 
@@ -58,10 +58,14 @@ void ScriptedOutput::Close() {
     open_ = false;
 }
 
-void ScriptedOutput::Hold(bool held) {
+void ScriptedOutput::Hold(const std::string& call, bool held) {
     {
         const std::lock_guard lock(mutex_);
-        held_ = held;
+        if (held) {
+            held_.insert(call);
+        } else {
+            held_.erase(call);
+        }
     }
     released_.notify_all();
 }

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@ namespace padanka::test {
 
 // A sound device the test drives, called from the sound thread: it records what
 // it is asked, refuses to open while there is no server, stops working when
-// the server goes away, and holds Open and Close while the test holds it, as a
-// slow sound server does. Each sound stays queued for playsFor.
+// the server goes away, and holds Open or Close while the test holds that call,
+// as a slow sound server does. Each sound stays queued for playsFor.
 class ScriptedOutput final : public AudioOutput {
 public:
     void Open() override;
@@ -24,7 +25,8 @@ public:
     bool Working() override;
     void Close() override;
 
-    void Hold(bool held);
+    // Holds the call ("open" or "close") until it is let go.
+    void Hold(const std::string& call, bool held);
     void SetServer(bool present);
     void SetPlaysFor(std::chrono::milliseconds span);
     // "open", "open refused", "play BYTES", "stop", "close", in order.
@@ -46,7 +48,7 @@ private:
 
     std::vector<std::string> calls_;
     std::vector<Clock::time_point> times_;
-    bool held_ = false;
+    std::set<std::string> held_;
     std::string heldIn_;
     bool server_ = true;
     bool open_ = false;
