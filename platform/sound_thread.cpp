@@ -1,6 +1,7 @@
 #include "platform/sound_thread.h"
 
 #include <QMetaObject>
+#include <QTimer>
 #include <exception>
 
 namespace padanka {
@@ -25,15 +26,17 @@ SoundThread::~SoundThread() {
 }
 
 void SoundThread::Check(std::function<std::string()> openSound, CheckAnswer answer) {
-    // Handed over once the event loop runs: at start-up that is after the
-    // windows are shown, so loading the sound libraries never delays them.
-    Deliver([this, check = Checking{std::move(openSound), std::move(answer)}] {
-        {
-            const std::lock_guard lock(mutex_);
-            check_ = check;
-        }
-        wake_.notify_one();
-    });
+    // Handed over a while after the event loop runs: at start-up the window's
+    // first paint and the player's first clicks go first, and loading the
+    // sound libraries never competes with them.
+    QTimer::singleShot(CheckDelay, &receiver_,
+                       [this, check = Checking{std::move(openSound), std::move(answer)}] {
+                           {
+                               const std::lock_guard lock(mutex_);
+                               check_ = check;
+                           }
+                           wake_.notify_one();
+                       });
 }
 
 void SoundThread::Play(Samples samples, const std::filesystem::path& file) {

@@ -36,15 +36,17 @@ public:
     // What a server may still hold after the device's queue has run dry: the
     // device stays open that long, so a sound is never cut short.
     static constexpr std::chrono::milliseconds ServerTail{600};
+    // How long a check waits, once the event loop runs, before it starts.
+    static constexpr std::chrono::milliseconds CheckDelay{1000};
 
     explicit SoundThread(std::unique_ptr<AudioOutput> output);
     ~SoundThread();
     SoundThread(const SoundThread&) = delete;
     SoundThread& operator=(const SoundThread&) = delete;
 
-    // Opens the device and then the sound with openSound (which says why it
-    // cannot, or nothing), and answers whether both work; the device closes
-    // again at once, unless a sound plays.
+    // After CheckDelay, opens the device and then the sound with openSound
+    // (which says why it cannot, or nothing), and answers whether both work;
+    // the device closes again at once, unless a sound plays.
     void Check(std::function<std::string()> openSound, CheckAnswer answer);
     void Play(Samples samples, const std::filesystem::path& file);
     void Stop();

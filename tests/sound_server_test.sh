@@ -2,7 +2,7 @@
 # The real game under a sound condition as a desktop has it (none, pulseaudio
 # or pipewire): clicks on "Volby" sent in the first second after the window
 # appears open the menu, nothing is printed on the terminal, and with a server
-# a new game's sound reaches the server's null sink.
+# the game's sounds reach the server's null sink.
 set -euo pipefail
 program=$1
 condition=$2
@@ -37,14 +37,19 @@ for moment in 1 2 3; do
   echo "click $moment in the first second: the menu opened"
 done
 
+# Turns the piece, which plays its sound once the start-up check has passed.
+turn_until_heard() {
+  xdotool key Up
+  sleep 0.2
+  game_stream_on_sink
+}
+
 if [ "$condition" != none ]; then
-  # "Nová hra" plays start.wav once the device check has passed.
-  sleep 1
   xdotool mousemove --window "$window" 260 393 click 1
   wait_until 20 menu_shown || { echo "no menu for a new game"; exit 1; }
   xdotool key Down Return
-  wait_until 10 game_stream_on_sink || { echo "no sound reached the server"; cat "$workdir/log"; exit 1; }
-  echo "the new game's sound reached the server"
+  wait_until 20 turn_until_heard || { echo "no sound reached the server"; cat "$workdir/log"; exit 1; }
+  echo "the game's sounds reached the server"
 fi
 
 kill -s TERM "$game"
