@@ -192,7 +192,17 @@ int main(int argc, char** argv) {
     if (presses > 0) {
         padanka::PrintFigures("key press to repaint", padanka::KeyToRepaint(argv[1], presses));
     }
+    // As at the game's start: the device is checked (and SDL loaded) off this
+    // thread before any sound is played.
     padanka::SdlSoundPlayer sounds;
+    sounds.SetFileName(std::filesystem::path(argv[1]) / "down.wav");
+    sounds.CheckDevice([](const std::string& failure) {
+        if (!failure.empty()) {
+            std::printf("no sound device: %s\n", failure.c_str());
+        }
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
     if (fastTicks > 0) {
         padanka::PrintFigures("fall tick |actual-nominal| 50 ms",
                               padanka::TickErrors(50, fastTicks, sounds, argv[1]));
