@@ -124,7 +124,9 @@ measure() {
   local pid startup startup_cpu idle_ms threads play_ms=-
   read -r pid startup startup_cpu < <(cd "$work" && timeout 30 "$build/benchmarks/map_watcher" \
     "$form_width" "$form_height" "$@" 2>>"$work/log-$current")
-  sleep 1
+  # Idle begins once the start is over, the game's sound check (a second after
+  # the map) included.
+  sleep 3
   cpu_snapshot "$pid" >"$work/before"; sleep "$idle"; cpu_snapshot "$pid" >"$work/after"
   idle_ms=$(cpu_per_10s "$work/before" "$work/after" "$idle")
   threads=$(status_field "$pid" Threads)
