@@ -1,6 +1,8 @@
 // The floor the game's start-up, memory and idle figures are measured against:
 // a window with the game's flags and size showing the default skin's
-// background, and a timer at the game's first fall interval, and nothing else.
+// background, and a timer at the game's first fall interval, and nothing else
+// but a menu with the game's items where the options button is, to measure how
+// fast a click is answered.
 #include "engine/scoring.h"
 #include "layout/program_folder.h"
 #include "layout/window_layout.h"
@@ -8,6 +10,8 @@
 #include "platform/file_names.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -24,6 +28,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, background_); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (!padanka::layout::OptionsButton.contains(event->position().toPoint())) {
+            return;
+        }
+        QMenu menu;
+        for (const char* item : {"Nová hra", "Otevřít hru", "Uložit hru", "Top10", "Preview",
+                                 "Vybrat skin", "Zvuk", "", "Konec"}) {
+            if (*item == 0) {
+                menu.addSeparator();
+            } else {
+                menu.addAction(QString::fromUtf8(item));
+            }
+        }
+        menu.exec(event->globalPosition().toPoint());
+    }
 
 private:
     QImage background_;

@@ -3,13 +3,20 @@
 // much CPU time the program had used by then (which a busy machine changes less
 // than the wall time). Prints "PID MILLISECONDS CPU_MILLISECONDS" and leaves the
 // program running.
+//
+// With --click X Y DELAY_MS it also clicks the window at (X, Y) DELAY_MS after
+// the map, as a player does, and adds how many milliseconds passed from the
+// click until the X server mapped the menu that the click opens.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -36,11 +43,58 @@ double CpuMilliseconds(pid_t process) {
     return nanoseconds / 1e6;
 }
 
+// A popup menu rather than a tooltip: the menu is the taller window.
+bool IsMenu(Display* display, Window window) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.height >= 100;
+}
+
+struct Click {
+    int x = 0;
+    int y = 0;
+    int delayMs = -1;
+};
+
+// Clicks the window at (x, y) after the delay; answers the milliseconds until a
+// menu was mapped.
+double ClickAndWaitForMenu(Display* display, Window window, const Click& click) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(click.delayMs));
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), click.x, click.y, &rootX,
+                          &rootY, &child);
+    XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+    const auto clicked = std::chrono::steady_clock::now();
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify && event.xmap.window != window &&
+            IsMenu(display, event.xmap.window)) {
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                             clicked)
+                .count();
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    Click click;
+    if (argc > 3 && std::string(argv[3]) == "--click" && argc > 7) {
+        click = {std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])};
+        for (int shifted = 3; shifted + 4 <= argc; ++shifted) {
+            argv[shifted] = argv[shifted + 4];
+        }
+        argc -= 4;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: map_watcher WIDTH HEIGHT PROGRAM [ARGUMENT...]\n");
+        std::fprintf(stderr, "usage: map_watcher WIDTH HEIGHT [--click X Y DELAY_MS] PROGRAM "
+                             "[ARGUMENT...]\n");
         return 2;
     }
     const int width = std::atoi(argv[1]);
@@ -68,7 +122,13 @@ int main(int argc, char** argv) {
         if (event.type == MapNotify && HasSize(display, event.xmap.window, width, height)) {
             const std::chrono::duration<double, std::milli> elapsed =
                 std::chrono::steady_clock::now() - start;
-            std::printf("%d %.1f %.1f\n", int(child), elapsed.count(), CpuMilliseconds(child));
+            const double cpu = CpuMilliseconds(child);
+            if (click.delayMs < 0) {
+                std::printf("%d %.1f %.1f\n", int(child), elapsed.count(), cpu);
+            } else {
+                const double response = ClickAndWaitForMenu(display, event.xmap.window, click);
+                std::printf("%d %.1f %.1f %.1f\n", int(child), elapsed.count(), cpu, response);
+            }
             return 0;
         }
     }

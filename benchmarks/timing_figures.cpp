@@ -1,6 +1,6 @@
 // In-process timing of the running game: how far the real fall timer's ticks
-// stray from their interval under the real Qt event loop, and how long a key
-// press takes until the moved piece is painted.
+// stray from their interval under the real Qt event loop while sounds play, and
+// how long a key press takes until the moved piece is painted.
 //
 //   timing_figures PROGRAM_FOLDER [TICKS_AT_500_MS] [TICKS_AT_50_MS] [KEY_PRESSES]
 #include "figures.h"
@@ -9,6 +9,7 @@
 #include "platform/fall_timer.h"
 #include "platform/qt_timer_clock.h"
 #include "platform/random_source.h"
+#include "platform/sdl_sound_player.h"
 #include "platform/sound_player.h"
 #include "shell/program.h"
 
@@ -38,8 +39,11 @@ double RunQueueWaitMs() {
     return waiting / 1e6;
 }
 
-// |actual - nominal| of each interval between two ticks of the game's fall timer.
-std::vector<double> TickErrors(unsigned intervalMs, int ticks) {
+// |actual - nominal| of each interval between two ticks of the game's fall timer,
+// with a sound of the program folder played on every fourth tick through the
+// game's own player, as landings and turns do.
+std::vector<double> TickErrors(unsigned intervalMs, int ticks, SoundPlayer& sounds,
+                               const std::filesystem::path& programDir) {
     QtTimerClock clock;
     FallTimer timer(clock);
     std::vector<double> errors;
@@ -51,6 +55,12 @@ std::vector<double> TickErrors(unsigned intervalMs, int ticks) {
             errors.push_back(std::abs(Milliseconds(now - last) - double(intervalMs)));
         }
         last = now;
+        if (errors.size() % 4 == 0) {
+            sounds.Close();
+            sounds.SetFileName(programDir / (errors.size() % 8 == 0 ? "down.wav" : "rotace.wav"));
+            sounds.Open();
+            sounds.Play();
+        }
         if (int(errors.size()) == ticks) {
             timer.SetEnabled(false);
             QCoreApplication::quit();
@@ -71,6 +81,8 @@ public:
     void Open() override {}
     void Play() override {}
     void Close() override {}
+    void CheckDevice(CheckAnswer answer) override { answer({}); }
+    void SetFailureHandler(FailureHandler) override {}
 };
 
 class PaintCounter final : public QObject {
@@ -154,12 +166,23 @@ int main(int argc, char** argv) {
         padanka::figures::PrintFigures("key press to repaint",
                                        padanka::KeyToRepaint(argv[1], presses));
     }
+    // As at the game's start: the device is checked (and SDL loaded) off this
+    // thread before any sound is played.
+    padanka::SdlSoundPlayer sounds;
+    sounds.SetFileName(std::filesystem::path(argv[1]) / "down.wav");
+    sounds.CheckDevice([](const std::string& failure) {
+        if (!failure.empty()) {
+            std::printf("no sound device: %s\n", failure.c_str());
+        }
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
     if (fastTicks > 0) {
         padanka::figures::PrintFigures("fall tick |actual-nominal| 50 ms",
-                                       padanka::TickErrors(50, fastTicks));
+                              padanka::TickErrors(50, fastTicks, sounds, argv[1]));
     }
     if (slowTicks > 0) {
         padanka::figures::PrintFigures("fall tick |actual-nominal| 500 ms",
-                                       padanka::TickErrors(500, slowTicks));
+                              padanka::TickErrors(500, slowTicks, sounds, argv[1]));
     }
 }

@@ -10,16 +10,32 @@ namespace padanka {
 
 SoundStep::SoundStep(SoundPlayer& player, const std::filesystem::path& programDir,
                      MenuItem& soundItem, Reporter report)
-    : player_(player), programDir_(programDir), soundItem_(soundItem), report_(std::move(report)) {}
+    : player_(player), programDir_(programDir), soundItem_(soundItem), report_(std::move(report)) {
+    player_.SetFailureHandler(
+        [this](const std::filesystem::path& file, const std::string& message) {
+            ReportDeviceFailure(file, message);
+        });
+}
+
+SoundStep::~SoundStep() {
+    player_.SetFailureHandler(nullptr);
+}
 
 void SoundStep::CheckAtStartup() {
+    soundItem_.SetEnabled(false);
+    soundItem_.SetChecked(false);
     try {
         player_.SetFileName(FindNoCase(programDir_, files::LandingSound));
-        player_.Open();
     } catch (...) {
-        soundItem_.SetEnabled(false);
-        soundItem_.SetChecked(false);
+        return;
     }
+    player_.CheckDevice([self = std::weak_ptr(self_)](const std::string& failure) {
+        const auto step = self.lock();
+        if (step && failure.empty()) {
+            (*step)->soundItem_.SetEnabled(true);
+            (*step)->soundItem_.SetChecked(true);
+        }
+    });
 }
 
 bool SoundStep::SoundOn() const {
@@ -45,6 +61,11 @@ void SoundStep::ReportOnce(const std::string& file, const std::string& message) 
     }
 }
 
+void SoundStep::ReportDeviceFailure(const std::filesystem::path& file, const std::string& message) {
+    const auto sound = soundOfFile_.find(file);
+    ReportOnce(sound != soundOfFile_.end() ? sound->second : file.filename().string(), message);
+}
+
 void SoundStep::Prepare(std::string_view file) {
     if (!SoundOn()) {
         return;
@@ -52,7 +73,9 @@ void SoundStep::Prepare(std::string_view file) {
     prepared_ = std::string(file);
     Attempt(prepared_, [&] {
         player_.Close();
-        player_.SetFileName(FindNoCase(programDir_, prepared_));
+        const std::filesystem::path path = FindNoCase(programDir_, prepared_);
+        soundOfFile_[path] = prepared_;
+        player_.SetFileName(path);
         player_.Open();
     });
 }

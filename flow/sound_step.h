@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -13,17 +15,21 @@ class MenuItem;
 class SoundPlayer;
 
 // Plays the game's sounds from the program folder while the "Zvuk" item carries
-// its check mark. A sound that fails is reported once per file and run, and never
-// stops the event that asked for it.
+// its check mark. A sound that fails, at once or later on the sound device, is
+// reported once per file and run, and never stops the event that asked for it.
 class SoundStep final : public SoundCues {
 public:
     using Reporter = std::function<void(const std::string& message)>;
 
     SoundStep(SoundPlayer& player, const std::filesystem::path& programDir, MenuItem& soundItem,
               Reporter report);
+    ~SoundStep() override;
+    SoundStep(const SoundStep&) = delete;
+    SoundStep& operator=(const SoundStep&) = delete;
 
-    // Opens "down.wav" once at start-up; when that fails in any way the
-    // sound item is greyed out and unchecked for the whole run, silently.
+    // Asks once at start-up whether a sound device and "down.wav" open. The
+    // sound item stays greyed out and unchecked until the answer says they do;
+    // when anything fails, it stays so for the whole run, silently.
     void CheckAtStartup();
 
     void Play(std::string_view file) override;
@@ -34,13 +40,18 @@ private:
     bool SoundOn() const;
     void Attempt(const std::string& file, const std::function<void()>& step);
     void ReportOnce(const std::string& file, const std::string& message);
+    void ReportDeviceFailure(const std::filesystem::path& file, const std::string& message);
 
     SoundPlayer& player_;
     const std::filesystem::path& programDir_;
     MenuItem& soundItem_;
     Reporter report_;
     std::string prepared_;
+    // The sound each opened file was asked for by, to report it under that name.
+    std::map<std::filesystem::path, std::string> soundOfFile_;
     std::set<std::string> reported_;
+    // The device check's answer may come after this object has gone.
+    std::shared_ptr<SoundStep*> self_ = std::make_shared<SoundStep*>(this);
 };
 
 } // namespace padanka

@@ -1,88 +1,102 @@
 #include "platform/sdl_audio_device.h"
 
-#include "platform/error.h"
+#include "platform/sdl_library.h"
+#include "platform/sound_device_presence.h"
 
-#include <SDL.h>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <stdexcept>
+#include <string>
 
 namespace padanka {
 namespace {
 
-constexpr const char* OpenFailure = "Nelze otevřít zvuk";
-constexpr int BytesPerMs = SdlAudioDevice::Frequency * SdlAudioDevice::Channels * 2 / 1000;
-// What the sound server may still hold after SDL's queue has run dry.
-constexpr int TailMs = 250;
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints its failed attempts on the terminal; the
+// game only needs to know that there is no device. libasound has come with
+// SDL when SDL was built against it.
+void SilenceAlsa() {
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD)) {
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+            set(IgnoreAlsaError);
+        }
+        dlclose(alsa);
+    }
+}
 
 } // namespace
-
-SdlAudioDevice::SdlAudioDevice() {
-    silenceCheck_.setSingleShot(true);
-    QObject::connect(&silenceCheck_, &QTimer::timeout, [this] { CloseWhenHeard(); });
-}
 
 SdlAudioDevice::~SdlAudioDevice() {
     Close();
 }
 
-void SdlAudioDevice::Open(const std::filesystem::path& file) {
-    if (device_ == 0) {
-        // SDL would take SIGTERM and SIGINT for a quit event that nothing reads,
-        // and the game could then not be ended by kill, logout or Ctrl+C.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            throw PlatformError(OpenFailure, file,
-                                std::string("zvukové zařízení chybí: ") + SDL_GetError());
-        }
-        SDL_AudioSpec wanted{};
-        wanted.freq = Frequency;
-        wanted.format = AUDIO_S16SYS;
-        wanted.channels = Channels;
-        wanted.samples = 1024;
-        SDL_AudioSpec obtained{};
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-        if (device_ == 0) {
-            const std::string reason = SDL_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            throw PlatformError(OpenFailure, file, "zvukové zařízení chybí: " + reason);
-        }
-        SDL_PauseAudioDevice(device_, 0);
+void SdlAudioDevice::Open() {
+    if (device_ != 0) {
+        return;
     }
-    silenceCheck_.start(TailMs);
+    if (!SoundDeviceMayExist(std::getenv)) {
+        throw std::runtime_error("není tu zvukový server ani zvuková karta");
+    }
+    const SdlLibrary& sdl = Sdl();
+    // SDL would take SIGTERM and SIGINT for a quit event that nothing reads,
+    // and the game could then not be ended by kill, logout or Ctrl+C.
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SilenceAlsa();
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        throw std::runtime_error(sdl.GetError());
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = AudioFrequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = AudioChannels;
+    wanted.samples = 1024;
+    SDL_AudioSpec obtained{};
+    device_ = sdl.OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ == 0) {
+        const std::string reason = sdl.GetError();
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error(reason);
+    }
+    sdl.PauseAudioDevice(device_, 0);
 }
 
-void SdlAudioDevice::Play(const std::vector<std::uint8_t>& samples,
-                          const std::filesystem::path& file) {
-    Open(file);
-    SDL_ClearQueuedAudio(device_);
-    if (SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) != 0) {
-        throw PlatformError("Nelze přehrát zvuk", file, SDL_GetError());
+void SdlAudioDevice::Play(const std::vector<std::uint8_t>& samples) {
+    const SdlLibrary& sdl = Sdl();
+    sdl.ClearQueuedAudio(device_);
+    if (sdl.QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) != 0) {
+        throw std::runtime_error(sdl.GetError());
     }
-    silenceCheck_.start(int(samples.size()) / BytesPerMs + TailMs);
 }
 
 void SdlAudioDevice::Stop() {
     if (device_ != 0) {
-        SDL_ClearQueuedAudio(device_);
+        Sdl().ClearQueuedAudio(device_);
     }
 }
 
-bool SdlAudioDevice::Playing() const {
-    return device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0;
+std::chrono::milliseconds SdlAudioDevice::Remaining() {
+    if (!Working()) {
+        return std::chrono::milliseconds(0);
+    }
+    return std::chrono::milliseconds(std::int64_t(Sdl().GetQueuedAudioSize(device_)) * 1000 /
+                                     AudioBytesPerSecond);
 }
 
-void SdlAudioDevice::CloseWhenHeard() {
-    if (Playing()) {
-        silenceCheck_.start(int(SDL_GetQueuedAudioSize(device_)) / BytesPerMs + TailMs);
-    } else {
-        Close();
-    }
+bool SdlAudioDevice::Working() {
+    // SDL stops a device whose server has gone away; it never plays again.
+    return device_ != 0 && Sdl().GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED;
 }
 
 void SdlAudioDevice::Close() {
-    silenceCheck_.stop();
     if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
+        const SdlLibrary& sdl = Sdl();
+        sdl.CloseAudioDevice(device_);
         device_ = 0;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 

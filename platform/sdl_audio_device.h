@@ -1,40 +1,28 @@
 #pragma once
 
-#include <QTimer>
-#include <cstdint>
-#include <filesystem>
-#include <vector>
+#include "platform/audio_output.h"
 
 namespace padanka {
 
-// SDL's audio output in 44.1 kHz 16-bit stereo, held only while it is needed:
-// opening starts SDL's audio and its device thread, and once everything queued
-// has been heard the device is closed and SDL's audio shut down again, so a
-// silent game has no audio thread waking it.
-class SdlAudioDevice {
+// SDL's audio output in the game's format. Opening starts SDL's audio and its
+// device thread, closing shuts both down again. Calls come from the sound
+// thread only.
+class SdlAudioDevice final : public AudioOutput {
 public:
-    static constexpr int Frequency = 44100;
-    static constexpr int Channels = 2;
-
-    SdlAudioDevice();
-    ~SdlAudioDevice();
+    SdlAudioDevice() = default;
+    ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-    // Opens the device unless it is open; throws PlatformError naming file when
-    // there is no device to open.
-    void Open(const std::filesystem::path& file);
-    // Replaces whatever is still queued with samples and starts them playing.
-    void Play(const std::vector<std::uint8_t>& samples, const std::filesystem::path& file);
-    void Stop();
-    bool Playing() const;
+    void Open() override;
+    void Play(const std::vector<std::uint8_t>& samples) override;
+    void Stop() override;
+    std::chrono::milliseconds Remaining() override;
+    bool Working() override;
+    void Close() override;
 
 private:
-    void CloseWhenHeard();
-    void Close();
-
     std::uint32_t device_ = 0;
-    QTimer silenceCheck_;
 };
 
 } // namespace padanka

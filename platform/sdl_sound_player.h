@@ -1,19 +1,21 @@
 #pragma once
 
-#include "platform/sdl_audio_device.h"
+#include "platform/audio_output.h"
 #include "platform/sound_player.h"
+#include "platform/sound_thread.h"
 
-#include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace padanka {
 
-// Plays WAV files (PCM and ADPCM) through SDL's audio, converted to the format of
-// one device that is open only while a sound is opened or playing.
+// Plays WAV files (PCM and ADPCM) through a sound device driven by a thread of
+// its own (SDL's audio unless another output is given). A file is read and
+// converted to the device's format when it is opened, so a broken file fails
+// at once; the device is never waited for.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
-    SdlSoundPlayer() = default;
-    ~SdlSoundPlayer() override;
+    SdlSoundPlayer();
+    explicit SdlSoundPlayer(std::unique_ptr<AudioOutput> output);
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
@@ -21,15 +23,16 @@ public:
     void Open() override;
     void Play() override;
     void Close() override;
+    void CheckDevice(CheckAnswer answer) override;
+    void SetFailureHandler(FailureHandler handler) override;
 
-    // Whether anything of the last played sound is still waiting to be heard.
+    // Whether the last sound played has not yet all gone to the device.
     bool IsPlaying() const;
 
 private:
     std::filesystem::path file_;
-    std::vector<std::uint8_t> samples_;
-    bool opened_ = false;
-    SdlAudioDevice device_;
+    SoundThread::Samples samples_;
+    SoundThread device_;
 };
 
 } // namespace padanka

@@ -1,29 +1,45 @@
 #!/usr/bin/env bash
 # Measures the game against its floor, an empty window with the same flags, size,
-# background picture and a 500 ms timer, both run in turn under a private X
-# server: start-up to the X map event of the main window and the CPU used until
-# then, peak memory, CPU while idle and CPU while playing level 1. Prints the median of each figure and the
-# game/floor ratio.
+# background picture, a 500 ms timer and a menu behind the options button, run
+# in turn under a private X server and under each sound condition: start-up to
+# the X map event of the main window and the CPU used until then, peak memory,
+# CPU while idle and while playing level 1, and the first response: from a click
+# on "Volby" sent at the map (and 250, 500 and 750 ms after it) until the menu
+# is mapped. Prints the median of each figure and the game/floor ratio.
 #
-#   scripts/bench.sh [--runs N] [--idle SECONDS] [--play SECONDS] [--audio]
-#                    [--game PROGRAM_FOLDER] [--timing] [--build-dir DIR]
+#   scripts/bench.sh [--runs N] [--idle SECONDS] [--play SECONDS]
+#                    [--sound "none pulseaudio pipewire dummy"] [--audio] [--stalls]
+#                    [--game PROGRAM_FOLDER] [--baseline PROGRAM_FOLDER]
+#                    [--timing] [--build-dir DIR]
 #
-# --audio runs both under a PulseAudio server with a null sink, so the game's
-# sound device works and its cost is measured. --timing also runs the in-process
-# figures (each step of the start on its own; fall tick timing over 1000 ticks at
-# 500 ms and at 50 ms, key press to repaint), which takes about nine minutes.
+# --sound chooses the sound conditions, each measured in turn: none (no sound
+# server and no card: the game finds no device), pulseaudio (a PulseAudio
+# server with a null sink), pipewire (PipeWire with WirePlumber and its
+# PulseAudio service, headless, with a null sink), dummy (SDL's dummy driver).
+# --audio is short for --sound pulseaudio. --stalls adds a run of the game with
+# its stall probe (PADANKA_STALL_PROBE=1) that reports the longest hold-up of
+# its thread in the 2 s after the map, 3 s idle and while playing with keys that
+# turn and drop pieces, so sounds play. --baseline measures another program
+# folder (an older build) interleaved with the game and adds game/baseline.
+# --timing also runs the in-process figures (each step of the start on its own;
+# fall tick timing over 1000 ticks at 500 ms and at 50 ms with sounds playing,
+# key press to repaint), which takes about nine minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=3 idle=10 play=10 audio=0 timing=0 build=build game=
+runs=3 idle=10 play=10 timing=0 stalls=0 build=build game= baseline=
+sounds="none pulseaudio pipewire"
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --idle) idle=$2; shift 2 ;;
     --play) play=$2; shift 2 ;;
-    --audio) audio=1; shift ;;
+    --sound) sounds=$2; shift 2 ;;
+    --audio) sounds=pulseaudio; shift ;;
+    --stalls) stalls=1; shift ;;
     --timing) timing=1; shift ;;
     --game) game=$(realpath "$2"); shift 2 ;;
+    --baseline) baseline=$(realpath "$2"); shift 2 ;;
     --build-dir) build=$2; shift 2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
@@ -40,10 +56,11 @@ read -r form_width form_height options_x options_y < <("$build/benchmarks/layout
 tick=$(getconf CLK_TCK)
 
 work=$(mktemp -d)
-xserver= pulse=
+xserver= current=
 cleanup() {
-  kill $pulse $xserver 2>/dev/null || true
-  wait $pulse $xserver 2>/dev/null || true
+  stop_sound_server
+  kill $xserver 2>/dev/null || true
+  wait $xserver 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -52,32 +69,23 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/nu
 xserver=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(cat "$work/display")
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME=$work/config
 unset QT_QPA_PLATFORM
-# No sound server starts by itself: without --audio the game finds no device.
-printf 'autospawn = no\n' >"$work/client.conf"
-export PULSE_CLIENTCONFIG=$work/client.conf
-if [ $audio -eq 1 ]; then
-  pulseaudio --daemonize=no --exit-idle-time=-1 -n \
-    --load=module-native-protocol-unix --log-target=stderr 2>"$work/pulse.log" &
-  pulse=$!
-  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
-  pactl load-module module-null-sink sink_name=bench >/dev/null
-  pactl set-default-sink bench
-else
-  export PULSE_SERVER=unix:$work/no-sound-server
-fi
+
+source tests/sound_session.sh
 
 # A snapshot of a process's CPU use: "TID NANOSECONDS" of each live thread
 # (schedstat), then "dead TICKS", the user + system clock ticks of threads that
 # have already ended (the process total of stat less its live threads).
 cpu_snapshot() {
   local task live_ticks=0 all_ticks
+  local stat
   for task in /proc/"$1"/task/*; do
-    read -r ns _ <"$task/schedstat" 2>/dev/null || continue
+    # A thread may end between the two reads: it then counts with the dead.
+    { read -r ns _ <"$task/schedstat"; } 2>/dev/null || continue
+    stat=$(cat "$task/stat" 2>/dev/null) || continue
     echo "${task##*/} $ns"
-    live_ticks=$((live_ticks + $(sed 's/^.*) //' "$task/stat" | awk '{ print $12 + $13 }')))
+    live_ticks=$((live_ticks + $(sed 's/^.*) //' <<<"$stat" | awk '{ print $12 + $13 }')))
   done
   all_ticks=$(sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }')
   echo "dead $((all_ticks - live_ticks))"
@@ -95,60 +103,169 @@ cpu_per_10s() {
 }
 
 status_field() { awk -v name="$2:" '$1 == name { print $2 }' "/proc/$1/status"; }
+boot_ms() { awk '{ printf "%d", $1 * 1000 }' /proc/uptime; }
+end_program() {
+  kill "$1"
+  while kill -0 "$1" 2>/dev/null; do sleep 0.05; done
+}
+
+# "Nová hra" is the first item of the menu behind the options button.
+start_game() {
+  local window
+  window=$(xdotool search --onlyvisible --pid "$1" --name '^Padanka 2000$' | head -n 1)
+  xdotool mousemove --window "$window" "$options_x" "$options_y" click 1
+  sleep 0.3
+  xdotool key Down Return
+}
 
 # One run of a program: prints
 # "startup_ms startup_cpu_ms rss_mb idle_ms threads play_ms".
 measure() {
   local kind=$1; shift
-  local pid startup startup_cpu idle_ms threads play_ms=- window
+  local pid startup startup_cpu idle_ms threads play_ms=-
   read -r pid startup startup_cpu < <(cd "$work" && timeout 30 "$build/benchmarks/map_watcher" \
-    "$form_width" "$form_height" "$@" 2>>"$work/log")
-  sleep 1
+    "$form_width" "$form_height" "$@" 2>>"$work/log-$current")
+  # Idle begins once the start is over, the game's sound check (a second after
+  # the map) included.
+  sleep 3
   cpu_snapshot "$pid" >"$work/before"; sleep "$idle"; cpu_snapshot "$pid" >"$work/after"
   idle_ms=$(cpu_per_10s "$work/before" "$work/after" "$idle")
   threads=$(status_field "$pid" Threads)
   if [ "$kind" = game ]; then
-    window=$(xdotool search --onlyvisible --pid "$pid" --name '^Padanka 2000$' | head -n 1)
-    # "Nová hra" is the first item of the menu behind the options button.
-    xdotool mousemove --window "$window" "$options_x" "$options_y" click 1
-    sleep 0.3
-    xdotool key Down Return
+    start_game "$pid"
     sleep 0.5
     cpu_snapshot "$pid" >"$work/before"; sleep "$play"; cpu_snapshot "$pid" >"$work/after"
     play_ms=$(cpu_per_10s "$work/before" "$work/after" "$play")
   fi
   local rss_mb
   rss_mb=$(awk '{ printf "%.1f", $1 / 1024 }' <<<"$(status_field "$pid" VmHWM)")
-  kill "$pid"
-  while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+  end_program "$pid"
   echo "$startup $startup_cpu $rss_mb $idle_ms $threads $play_ms"
+}
+
+# The first response: a fresh start for each moment a click is sent after the
+# map; prints "response_at_map worst_in_first_second" in milliseconds.
+respond() {
+  local delay pid response worst=0 first=
+  for delay in 0 250 500 750; do
+    read -r pid _ _ response < <(cd "$work" && timeout 30 "$build/benchmarks/map_watcher" \
+      "$form_width" "$form_height" --click "$options_x" "$options_y" "$delay" "$@" \
+      2>>"$work/log-$current")
+    end_program "$pid"
+    first=${first:-$response}
+    worst=$(awk -v a="$worst" -v b="$response" 'BEGIN { print (b > a) ? b : a }')
+  done
+  echo "$first $worst"
+}
+
+# The longest hold-up of the game's thread (its stall probe), in the 2 s after
+# the map, 3 s idle, and PLAY seconds of play with turns and drops; prints
+# "startup_ms idle_ms play_ms" ("<2" when the probe saw no stall over 2 ms).
+stalls() {
+  local pid marks
+  : >"$work/stalls"
+  read -r pid _ _ < <(cd "$work" && PADANKA_STALL_PROBE=1 timeout 60 \
+    "$build/benchmarks/map_watcher" "$form_width" "$form_height" "$@" 2>>"$work/stalls")
+  marks="$(boot_ms)"
+  sleep 2; marks="$marks $(boot_ms)"
+  sleep 3; marks="$marks $(boot_ms)"
+  start_game "$pid"
+  local until=$((SECONDS + play))
+  while [ $SECONDS -lt $until ]; do
+    xdotool key Up; sleep 0.2; xdotool keydown Down; sleep 0.4; xdotool keyup Down
+  done
+  marks="$marks $(boot_ms)"
+  end_program "$pid"
+  awk -v marks="$marks" '
+    BEGIN { split(marks, m, " "); for (p = 1; p <= 3; p++) worst[p] = 0 }
+    $1 == "stall" { for (p = 1; p <= 3; p++) if ($5 >= m[p] && $5 < m[p + 1] && $2 > worst[p]) worst[p] = $2 }
+    END { for (p = 1; p <= 3; p++) printf "%s%s", (worst[p] > 0 ? worst[p] : "<2"), (p < 3 ? " " : "\n") }' \
+    "$work/stalls"
 }
 
 median() {
   sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-echo "load before the runs: $(cut -d' ' -f1-3 /proc/loadavg); runs: $runs; idle ${idle} s; play ${play} s; audio: $([ $audio -eq 1 ] && echo 'null sink' || echo none)"
-: >"$work/floor" ; : >"$work/game"
-for run in $(seq "$runs"); do
-  measure floor "$build/benchmarks/floor_window" "$program_dir" | tee -a "$work/floor" | sed "s/^/floor run $run: /"
-  measure game "$game/padanka2000" | tee -a "$work/game" | sed "s/^/game  run $run: /"
-done
+ratio() {
+  awk -v g="$1" -v f="$2" 'BEGIN { if (f != "-" && f != "<2" && f > 0 && g != "-" && g != "<2") printf "%.2f", g / f; else print "-" }'
+}
 
-printf '\n%-28s %10s %10s %10s\n' figure floor game game/floor
-column_names=("start-up to map, ms" "CPU used until map, ms" "peak RSS, MB"
-  "CPU idle, ms per 10 s" "threads" "CPU playing, ms per 10 s")
-for column in 1 2 3 4 5 6; do
-  floor_value=$(cut -d' ' -f$column "$work/floor" | { grep -v '^-$' || true; } | median)
-  game_value=$(cut -d' ' -f$column "$work/game" | median)
-  ratio=$(awk -v g="$game_value" -v f="$floor_value" 'BEGIN { if (f != "-" && f > 0) printf "%.2f", g / f; else print "-" }')
-  printf '%-28s %10s %10s %10s\n' "${column_names[$((column - 1))]}" "$floor_value" "$game_value" "$ratio"
+programs=(floor game)
+[ -n "$baseline" ] && programs=(floor baseline game)
+command_of() {
+  case $1 in
+  floor) echo "$build/benchmarks/floor_window $program_dir" ;;
+  baseline) echo "$baseline/padanka2000" ;;
+  game) echo "$game/padanka2000" ;;
+  esac
+}
+
+echo "load before the runs: $(cut -d' ' -f1-3 /proc/loadavg); runs: $runs; idle ${idle} s; play ${play} s"
+echo "game: $game${baseline:+; baseline: $baseline}"
+for sound in $sounds; do
+  start_sound_server "$work" "$sound"
+  echo
+  echo "== sound: $sound$([ "$sound" != none ] && [ "$sound" != dummy ] && pactl info | sed -n 's/^Server Name: /, server: /p')"
+  for program in "${programs[@]}"; do : >"$work/$program"; : >"$work/log-$program"; done
+  for run in $(seq "$runs"); do
+    for program in "${programs[@]}"; do
+      current=$program
+      # shellcheck disable=SC2046
+      figures="$(measure $([ "$program" = floor ] && echo floor || echo game) $(command_of "$program"))"
+      # shellcheck disable=SC2046
+      figures="$figures $(respond $(command_of "$program"))"
+      if [ $stalls -eq 1 ] && [ "$program" = game ]; then
+        # shellcheck disable=SC2046
+        figures="$figures $(stalls $(command_of "$program"))"
+      else
+        figures="$figures - - -"
+      fi
+      echo "$figures" | tee -a "$work/$program" | sed "s/^/$program run $run: /"
+    done
+  done
+  printf '\n%-36s' figure
+  for program in "${programs[@]}"; do printf ' %10s' "$program"; done
+  printf ' %10s' game/floor
+  [ -n "$baseline" ] && printf ' %10s %10s' baseline/fl game/basel
+  echo
+  column_names=("start-up to map, ms" "CPU used until map, ms" "peak RSS, MB"
+    "CPU idle, ms per 10 s" "threads" "CPU playing, ms per 10 s"
+    "first response at map, ms" "worst response in 1st second, ms"
+    "longest stall, start-up, ms" "longest stall, idle, ms" "longest stall, playing, ms")
+  for column in $(seq 1 11); do
+    declare -A value=()
+    for program in "${programs[@]}"; do
+      value[$program]=$(cut -d' ' -f$column "$work/$program" | { grep -v -e '^-$' -e '^<2$' || true; } | median)
+      if [ "${value[$program]}" = - ] && grep -q '^<2$' <(cut -d' ' -f$column "$work/$program"); then
+        value[$program]="<2"
+      fi
+    done
+    printf '%-36s' "${column_names[$((column - 1))]}"
+    for program in "${programs[@]}"; do printf ' %10s' "${value[$program]}"; done
+    printf ' %10s' "$(ratio "${value[game]}" "${value[floor]}")"
+    if [ -n "$baseline" ]; then
+      printf ' %10s %10s' "$(ratio "${value[baseline]}" "${value[floor]}")" \
+        "$(ratio "${value[game]}" "${value[baseline]}")"
+    fi
+    echo
+    unset value
+  done
+  printf '%-36s' "lines printed on the terminal"
+  for program in "${programs[@]}"; do printf ' %10s' "$(grep -c '' "$work/log-$program")"; done
+  echo
+  for program in "${programs[@]}"; do
+    if [ -s "$work/log-$program" ]; then
+      echo "  $program printed, for example: $(head -n 1 "$work/log-$program")"
+    fi
+  done
+  if [ $timing -eq 1 ]; then
+    echo
+    "$build/benchmarks/startup_figures" "$program_dir" 20
+    echo
+    "$build/benchmarks/timing_figures" "$program_dir" 1000 1000 1000
+  fi
+  stop_sound_server
 done
+echo
 echo "load after the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
-
-if [ $timing -eq 1 ]; then
-  echo
-  "$build/benchmarks/startup_figures" "$program_dir" 20
-  echo
-  "$build/benchmarks/timing_figures" "$program_dir" 1000 1000 1000
-fi

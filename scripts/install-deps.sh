@@ -24,10 +24,13 @@ packages+=(
 # valgrind watches decoded pictures for undefined pixels.
 packages+=(clang libclang-rt-14-dev util-linux valgrind)
 
-# The benchmark command (scripts/bench.sh): its X map watcher and a sound server
-# with a null sink for the audio path.
+# The benchmark command (scripts/bench.sh) and the sound-server tests: the X map
+# watcher and its clicks, and the two sound servers of Linux desktops, each with
+# a null sink: PulseAudio, and PipeWire with WirePlumber and its PulseAudio
+# service on a session bus of its own.
 packages+=(
-  libx11-dev pulseaudio pulseaudio-utils
+  libx11-dev libxtst-dev pulseaudio pulseaudio-utils
+  pipewire pipewire-pulse wireplumber dbus-daemon
 )
 
 # The Wayland check: a compositor that runs without a screen.

@@ -6,6 +6,7 @@
 #include "platform/qt_timer_clock.h"
 #include "platform/random_source.h"
 #include "platform/sdl_sound_player.h"
+#include "platform/stall_probe.h"
 #include "platform/startup_timeline.h"
 #include "platform/termination_signals.h"
 #include "platform/user_dialogs.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         program.Form1().show();
         program.Form1().activateWindow();
         padanka::MarkStartupStep("main window shown");
+        padanka::StartStallProbeWhenAsked(application);
         return QApplication::exec();
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Padanka 2000"),

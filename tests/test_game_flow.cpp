@@ -2,6 +2,7 @@
 #include "support/game_fixture.h"
 #include "support/piece_kinds.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace padanka::test {
@@ -281,6 +282,21 @@ TEST_F(GameFlowTest, ASoundFailingOfAnyKindIsReportedOnceAndTheEventGoesOn) {
     EXPECT_TRUE(dialogs.errors.front().contains("rotace.wav"))
         << dialogs.errors.front().toStdString();
     EXPECT_EQ(State().Piece.Orientation, 3) << "the piece turns without its sound";
+    EXPECT_TRUE(Timer().Enabled());
+}
+
+TEST_F(GameFlowTest, ASoundDeviceThatFailsLaterIsReportedOncePerFileAndTheGameGoesOn) {
+    player.deviceFailing = {"rotace.wav"};
+    NewGame({LineDraw, 0, LineDraw, 0});
+    Tick();
+    PressKey(Qt::Key_Up);
+    PressKey(Qt::Key_Up);
+    EXPECT_EQ(State().Piece.Orientation, 3) << "the piece turns without waiting for its sound";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().contains("rotace.wav"))
+        << dialogs.errors.front().toStdString();
+    EXPECT_TRUE(dialogs.errors.front().contains("zvukové zařízení chybí"));
     EXPECT_TRUE(Timer().Enabled());
 }
 

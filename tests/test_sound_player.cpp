@@ -2,16 +2,16 @@
 #include "platform/sdl_sound_player.h"
 #include "platform/sound_file.h"
 #include "support/temp_folder.h"
+#include "support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QThread>
 #include <SDL.h>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace padanka::test {
 namespace {
@@ -155,38 +155,60 @@ int ThreadCount() {
                              std::filesystem::directory_iterator()));
 }
 
-// Waits with the event loop running until done() holds or five seconds pass.
-bool WaitFor(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < limit) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return done();
-}
-
 // A silent game must not be woken by SDL's audio thread: the device is open
-// only from opening a sound until it has been heard.
+// only from the check or a sound until it has been heard.
 TEST_F(SoundPlayerTest, NoAudioThreadOnceTheSoundHasBeenHeard) {
-    const int threadsBefore = ThreadCount();
     SdlSoundPlayer player;
+    const int threadsBefore = ThreadCount();
     player.SetFileName(std::filesystem::path(PADANKA_PROGRAM_DIR) / "rotace.wav");
     for (const bool play : {false, true}) {
-        SCOPED_TRACE(play ? "played" : "only opened, as the check at start-up does");
-        player.Open();
-        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        SCOPED_TRACE(play ? "played" : "only checked, as at start-up");
+        std::optional<std::string> answer;
         if (play) {
+            player.Open();
             player.Play();
             EXPECT_TRUE(player.IsPlaying());
+        } else {
+            player.CheckDevice([&](const std::string& failure) { answer = failure; });
+            ASSERT_TRUE(WaitFor([&] { return answer.has_value(); }));
+            EXPECT_EQ(*answer, "");
         }
+        EXPECT_TRUE(WaitFor([&] { return !player.IsPlaying(); })) << "never heard to its end";
         EXPECT_TRUE(WaitFor([] { return SDL_WasInit(SDL_INIT_AUDIO) == 0; }))
             << "SDL's audio still running";
-        EXPECT_FALSE(player.IsPlaying());
         EXPECT_TRUE(WaitFor([&] { return ThreadCount() == threadsBefore; }))
             << ThreadCount() << " threads, " << threadsBefore << " before";
     }
     player.Play();
     EXPECT_TRUE(player.IsPlaying()) << "the opened sound plays again after the device closed";
+    EXPECT_TRUE(WaitFor([] { return SDL_WasInit(SDL_INIT_AUDIO) != 0; }));
+}
+
+// Without a sound device ALSA prints its failed attempts on the terminal; the
+// check only says that there is none. ALSA is given a default device that
+// does not exist, as on a machine without a sound card.
+TEST(SoundPlayerWithoutDevice, TheCheckFailsAndNothingIsPrinted) {
+    TempFolder folder;
+    const auto config = folder.Path() / "asound.conf";
+    std::ofstream(config) << "pcm.!default { type plug slave.pcm \"nowhere\" }\n";
+    const std::string driverBefore =
+        std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+    std::optional<std::string> answer;
+    testing::internal::CaptureStderr();
+    {
+        SdlSoundPlayer player;
+        player.SetFileName(std::filesystem::path(PADANKA_PROGRAM_DIR) / "down.wav");
+        player.CheckDevice([&](const std::string& failure) { answer = failure; });
+        WaitFor([&] { return answer.has_value(); });
+    }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    unsetenv("ALSA_CONFIG_PATH");
+    setenv("SDL_AUDIODRIVER", driverBefore.c_str(), 1);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_NE(*answer, "");
+    EXPECT_EQ(printed, "");
 }
 
 } // namespace

@@ -30,7 +30,37 @@ TEST_F(StartupTest, FirstStartStoresTheDefaultSkinAndWaitsWithAnEmptyBoard) {
     EXPECT_TRUE(View().Zvuk1().Checked());
     EXPECT_FALSE(View().Ulozit().Enabled());
     EXPECT_FALSE(View().Prew().Checked());
-    EXPECT_EQ(player.calls, (std::vector<std::string>{"open down.wav"}));
+    EXPECT_EQ(player.calls, (std::vector<std::string>{"check down.wav"}));
+}
+
+TEST_F(StartupTest, SoundIsOfferedOnlyOnceTheDeviceHasAnsweredThatItWorks) {
+    const struct {
+        const char* what;
+        std::string failure;
+    } answers[] = {{"a device", ""}, {"no device", "Connection refused"}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.what);
+        player.holdDeviceCheck = true;
+        StartProgram();
+        EXPECT_FALSE(View().Zvuk1().Enabled()) << "greyed until the device answers";
+        EXPECT_FALSE(View().Zvuk1().Checked());
+        NewGame({SquareDraw, 0, LineDraw, 0});
+        EXPECT_TRUE(Played().empty()) << "no sound before the answer";
+
+        player.heldDeviceCheck(answer.failure);
+        EXPECT_EQ(View().Zvuk1().Enabled(), answer.failure.empty());
+        EXPECT_EQ(View().Zvuk1().Checked(), answer.failure.empty());
+        EXPECT_TRUE(dialogs.errors.isEmpty()) << "a missing device is not reported";
+        dialogs.warningAnswers = {true};
+        NewGame({SquareDraw, 0, LineDraw, 0});
+        EXPECT_EQ(Played().size(), answer.failure.empty() ? 1u : 0u);
+        program.reset();
+        player.calls.clear();
+    }
+    // An answer that comes after the window has gone touches nothing of it.
+    StartProgram();
+    program.reset();
+    player.heldDeviceCheck("");
 }
 
 TEST_F(StartupTest, AStoredSkinThatNoLongerWorksIsReplacedByTheDefault) {

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 
+#include <QCoreApplication>
 #include <new>
 
 namespace padanka::test {
@@ -26,6 +27,37 @@ void RecordingPlayer::Open() {
     }
     if (exhausting.contains(name)) {
         throw std::bad_alloc();
+    }
+}
+
+void RecordingPlayer::Play() {
+    const std::string name = file_.filename().string();
+    calls.push_back("play " + name);
+    if (deviceFailing.contains(name)) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, file = file_] {
+                if (failureHandler_) {
+                    failureHandler_(
+                        file,
+                        PlatformError("Nelze přehrát zvuk", file, "zvukové zařízení chybí").what());
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void RecordingPlayer::CheckDevice(CheckAnswer answer) {
+    const std::string name = file_.filename().string();
+    calls.push_back("check " + name);
+    if (holdDeviceCheck) {
+        heldDeviceCheck = std::move(answer);
+    } else if (failing.contains(name) || !std::filesystem::exists(file_)) {
+        answer("Nelze otevřít zvuk " + name);
+    } else if (exhausting.contains(name)) {
+        answer(std::bad_alloc().what());
+    } else {
+        answer(deviceCheckFailure);
     }
 }
 

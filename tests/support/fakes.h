@@ -108,20 +108,34 @@ public:
 
 // Stands in for the sound device: records file names and calls; files named in
 // failing cannot be opened, and opening one named in exhausting runs out of memory.
+// The check of the device and the named file is answered at once: a failure
+// for a file that cannot be opened, else deviceCheckFailure (empty: the device
+// works), unless holdDeviceCheck keeps the answer for the test to give.
+// Playing a file named in deviceFailing fails later, through the event loop,
+// as a sound device that has gone away does.
 class RecordingPlayer final : public SoundPlayer {
 public:
     void SetFileName(const std::filesystem::path& file) override { file_ = file; }
     void Open() override;
-    void Play() override { calls.push_back("play " + file_.filename().string()); }
+    void Play() override;
     void Close() override { calls.push_back("close"); }
+    void CheckDevice(CheckAnswer answer) override;
+    void SetFailureHandler(FailureHandler handler) override {
+        failureHandler_ = std::move(handler);
+    }
 
     std::vector<std::string> Played() const;
     std::set<std::string> failing;
     std::set<std::string> exhausting;
+    std::set<std::string> deviceFailing;
+    std::string deviceCheckFailure;
+    bool holdDeviceCheck = false;
+    CheckAnswer heldDeviceCheck;
     std::vector<std::string> calls;
 
 private:
     std::filesystem::path file_;
+    FailureHandler failureHandler_;
 };
 
 } // namespace padanka::test
