@@ -24,7 +24,7 @@ protected:
         output->Hold("open", true);
         output->Hold("close", true);
         program = std::make_unique<Program>(ShellServices{folder->Path(), folder->UserDataPath(),
-                                                          random, *soundPlayer, dialogs, clock});
+                                                          random, *soundPlayer, dialogs, clock, end});
     }
     void TearDown() override {
         output->Hold("open", false);
