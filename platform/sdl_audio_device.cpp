@@ -42,12 +42,15 @@ void SdlAudioDevice::Open() {
         throw std::runtime_error("není tu zvukový server ani zvuková karta");
     }
     const SdlLibrary& sdl = Sdl();
-    // SDL would take SIGTERM and SIGINT for a quit event that nothing reads,
-    // and the game could then not be ended by kill, logout or Ctrl+C.
-    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SilenceAlsa();
-    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        throw std::runtime_error(sdl.GetError());
+    {
+        const std::unique_lock setup = LockSdlSetup();
+        // SDL would take SIGTERM and SIGINT for a quit event that nothing reads,
+        // and the game could then not be ended by kill, logout or Ctrl+C.
+        sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SilenceAlsa();
+        if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            throw std::runtime_error(sdl.GetError());
+        }
     }
     SDL_AudioSpec wanted{};
     wanted.freq = AudioFrequency;
@@ -58,6 +61,7 @@ void SdlAudioDevice::Open() {
     device_ = sdl.OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
         const std::string reason = sdl.GetError();
+        const std::unique_lock setup = LockSdlSetup();
         sdl.QuitSubSystem(SDL_INIT_AUDIO);
         throw std::runtime_error(reason);
     }
@@ -96,6 +100,7 @@ void SdlAudioDevice::Close() {
         const SdlLibrary& sdl = Sdl();
         sdl.CloseAudioDevice(device_);
         device_ = 0;
+        const std::unique_lock setup = LockSdlSetup();
         sdl.QuitSubSystem(SDL_INIT_AUDIO);
     }
 }

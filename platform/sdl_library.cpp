@@ -43,6 +43,14 @@ SdlLibrary Load() {
     Resolve(library, sdl.FreeWAV, "SDL_FreeWAV");
     Resolve(library, sdl.BuildAudioCVT, "SDL_BuildAudioCVT");
     Resolve(library, sdl.ConvertAudio, "SDL_ConvertAudio");
+    Resolve(library, sdl.GameControllerUpdate, "SDL_GameControllerUpdate");
+    Resolve(library, sdl.PeepEvents, "SDL_PeepEvents");
+    Resolve(library, sdl.EventState, "SDL_EventState");
+    Resolve(library, sdl.IsGameController, "SDL_IsGameController");
+    Resolve(library, sdl.JoystickGetDeviceInstanceID, "SDL_JoystickGetDeviceInstanceID");
+    Resolve(library, sdl.GameControllerOpen, "SDL_GameControllerOpen");
+    Resolve(library, sdl.GameControllerPath, "SDL_GameControllerPath");
+    Resolve(library, sdl.GameControllerClose, "SDL_GameControllerClose");
     return sdl;
 }
 
@@ -56,6 +64,11 @@ const SdlLibrary& Sdl() {
         loaded = Load();
     }
     return *loaded;
+}
+
+std::unique_lock<std::mutex> LockSdlSetup() {
+    static std::mutex setup;
+    return std::unique_lock(setup);
 }
 
 } // namespace padanka

@@ -23,7 +23,8 @@
 # folder (an older build) interleaved with the game and adds game/baseline.
 # --timing also runs the in-process figures (each step of the start on its own;
 # fall tick timing over 1000 ticks at 500 ms and at 50 ms with sounds playing,
-# key press to repaint), which takes about nine minutes.
+# key press to repaint; a pad's press to repaint and the CPU with a pad
+# connected), which takes about nine minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,6 +49,7 @@ done
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 nice -n 10 cmake --build "$build" -j2 \
   --target padanka2000 floor_window map_watcher layout_figures startup_figures timing_figures \
+  gamepad_figures \
   >/dev/null
 build=$(realpath "$build")
 program_dir=$build/Padanka2000
@@ -264,6 +266,8 @@ for sound in $sounds; do
     "$build/benchmarks/startup_figures" "$program_dir" 20
     echo
     "$build/benchmarks/timing_figures" "$program_dir" 1000 1000 1000
+    echo
+    "$build/benchmarks/gamepad_figures" "$program_dir" 1000 10
   fi
   stop_sound_server
 done

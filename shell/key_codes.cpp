@@ -23,4 +23,20 @@ int VirtualKeyOf(int qtKey) {
     }
 }
 
+int VirtualKeyOf(PadAction action) {
+    switch (action) {
+    case PadAction::Left:
+        return KeyLeft;
+    case PadAction::Right:
+        return KeyRight;
+    case PadAction::Turn:
+        return KeyUp;
+    case PadAction::Down:
+        return KeyDown;
+    case PadAction::Pause:
+        break;
+    }
+    return KeyF3;
+}
+
 } // namespace padanka

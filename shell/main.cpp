@@ -1,6 +1,7 @@
 #include "layout/program_folder.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
+#include "platform/gamepad_input.h"
 #include "platform/player_folders.h"
 #include "platform/program_folder_location.h"
 #include "platform/qt_timer_clock.h"
@@ -12,6 +13,7 @@
 #include "platform/user_dialogs.h"
 #include "platform/window_system.h"
 #include "shell/command_line.h"
+#include "shell/gamepad_keys.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -72,6 +74,11 @@ int main(int argc, char** argv) {
         program.Form1().activateWindow();
         padanka::MarkStartupStep("main window shown");
         padanka::StartStallProbeWhenAsked(application);
+        // The pads are looked for once the start is over.
+        padanka::QtTimerClock padRepeatClock;
+        padanka::GamepadInput pads(padRepeatClock);
+        const padanka::GamepadKeys padKeys(program, pads);
+        pads.StartLater();
         return QApplication::exec();
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Padanka 2000"),

@@ -228,18 +228,24 @@ void TForm1::PozadiMouseUp(const PointerEvent&) {
     state_->DragY = 0;
 }
 
+void TForm1::GameKeyDown(int key) {
+    Guarded([&] { flow_->FormKeyDown(key); });
+}
+
+void TForm1::GameKeyUp(int key) {
+    Guarded([&] { flow_->FormKeyUp(key); });
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    const int key = VirtualKeyOf(event->key());
-    if (key != 0) {
-        Guarded([&] { flow_->FormKeyDown(key); });
+    if (const int key = VirtualKeyOf(event->key()); key != 0) {
+        GameKeyDown(key);
     }
 }
 
 // Qt turns a held key into release and press pairs: only a real release counts.
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
-    const int key = VirtualKeyOf(event->key());
-    if (key != 0 && !event->isAutoRepeat()) {
-        Guarded([&] { flow_->FormKeyUp(key); });
+    if (const int key = VirtualKeyOf(event->key()); key != 0 && !event->isAutoRepeat()) {
+        GameKeyUp(key);
     }
 }
 

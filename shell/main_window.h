@@ -75,6 +75,11 @@ public:
     // applied all the same.
     void ApplySkin(const Skin& skin, Remember remember);
 
+    // A key of the game goes down (also each repeat of a held key) or up,
+    // from the keyboard or a gamepad.
+    void GameKeyDown(int key);
+    void GameKeyUp(int key);
+
     // A click on the background: the keys come back to this window.
     void PozadiClick();
     void SetPreviewChecked(bool checked) { prew_->SetChecked(checked); }

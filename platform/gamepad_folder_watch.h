@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSocketNotifier>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace padanka {
+
+// Tells when the input devices change: a device node appears in the input
+// folder, goes, or gets other permissions (as the system makes a new pad
+// readable for the player). The kernel tells it through inotify, so nothing
+// wakes the game while no device changes. Where the folder does not exist (a
+// machine that has never had an input device) its parent is watched until the
+// folder appears. Without inotify nothing is told.
+class InputFolderWatch {
+public:
+    InputFolderWatch(std::filesystem::path folder, std::function<void()> changed);
+    ~InputFolderWatch();
+    InputFolderWatch(const InputFolderWatch&) = delete;
+    InputFolderWatch& operator=(const InputFolderWatch&) = delete;
+
+private:
+    void Watch();
+    void Read();
+
+    std::filesystem::path folder_;
+    std::function<void()> changed_;
+    int inotify_ = -1;
+    int watch_ = -1;
+    bool watchingParent_ = false;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+} // namespace padanka

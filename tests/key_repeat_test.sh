@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# A pad's held move repeats as a held key does: at the delay and interval the X
+# server's options set, not at all when the server repeats no key, and without
+# X at Qt's rate after the usual delay.
+set -euo pipefail
+tool=$1
+workdir=$(mktemp -d)
+servers=()
+trap 'kill "${servers[@]}" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+
+# Starts an X server with the options given and sets display to it.
+x_server() {
+  local file=$workdir/display-${#servers[@]}
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp "$@" 3>"$file" >/dev/null 2>&1 &
+  servers+=($!)
+  for _ in $(seq 100); do [ -s "$file" ] && break; sleep 0.05; done
+  display=:$(head -n 1 "$file")
+}
+
+expect() {
+  local expected=$1 what=$2; shift 2
+  local found
+  found=$("$@")
+  echo "$what: $found"
+  [ "$found" = "$expected" ] || { echo "expected $expected"; exit 1; }
+}
+
+x_server -ardelay 310 -arinterval 45
+expect "310 45" "X server repeating after 310 ms every 45 ms" \
+  env QT_QPA_PLATFORM=xcb DISPLAY="$display" "$tool"
+x_server -r
+expect "off" "X server repeating no key" env QT_QPA_PLATFORM=xcb DISPLAY="$display" "$tool"
+expect "500 33" "no X server" env QT_QPA_PLATFORM=offscreen "$tool"
