@@ -19,8 +19,8 @@ namespace {
 
 class SilentCues final : public SoundCues {
 public:
-    void Play(std::string_view) override {}
-    void Prepare(std::string_view) override {}
+    void Play(SoundCue) override {}
+    void Prepare(SoundCue) override {}
     void PlayPrepared() override {}
 };
 

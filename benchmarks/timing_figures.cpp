@@ -179,10 +179,10 @@ int main(int argc, char** argv) {
     QCoreApplication::exec();
     if (fastTicks > 0) {
         padanka::figures::PrintFigures("fall tick |actual-nominal| 50 ms",
-                              padanka::TickErrors(50, fastTicks, sounds, argv[1]));
+                                       padanka::TickErrors(50, fastTicks, sounds, argv[1]));
     }
     if (slowTicks > 0) {
         padanka::figures::PrintFigures("fall tick |actual-nominal| 500 ms",
-                              padanka::TickErrors(500, slowTicks, sounds, argv[1]));
+                                       padanka::TickErrors(500, slowTicks, sounds, argv[1]));
     }
 }

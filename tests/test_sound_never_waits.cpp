@@ -23,8 +23,8 @@ protected:
         soundPlayer = std::make_unique<SdlSoundPlayer>(std::move(scripted));
         output->Hold("open", true);
         output->Hold("close", true);
-        program = std::make_unique<Program>(ShellServices{folder->Path(), folder->UserDataPath(),
-                                                          random, *soundPlayer, dialogs, clock});
+        program = std::make_unique<Program>(ShellServices{
+            folder->Path(), folder->UserDataPath(), random, *soundPlayer, dialogs, clock, end});
     }
     void TearDown() override {
         output->Hold("open", false);
