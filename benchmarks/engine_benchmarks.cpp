@@ -4,10 +4,10 @@
 #include "engine/sound_cues.h"
 #include "layout/program_folder.h"
 #include "layout/window_layout.h"
-#include "platform/fall_timer.h"
-#include "platform/picture_control.h"
-#include "platform/random_source.h"
-#include "platform/surface.h"
+#include "platform/system/random_source.h"
+#include "platform/timer/fall_timer.h"
+#include "platform/widgets/picture_control.h"
+#include "platform/widgets/surface.h"
 #include "shell/digit_display.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "engine/shapes.h"
 #include "engine/sound_cues.h"
 #include "engine/turn_table.h"
-#include "platform/random_source.h"
+#include "platform/system/random_source.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "engine/first_failure.h"
 #include "engine/scoring.h"
 #include "engine/sound_cues.h"
-#include "platform/fall_timer.h"
+#include "platform/timer/fall_timer.h"
 
 namespace padanka {
 namespace {

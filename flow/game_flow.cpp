@@ -7,7 +7,7 @@
 #include "flow/game_state.h"
 #include "flow/game_view.h"
 #include "flow/keys.h"
-#include "platform/fall_timer.h"
+#include "platform/timer/fall_timer.h"
 
 namespace padanka {
 namespace {

@@ -1,10 +1,10 @@
 #include "flow/sound_step.h"
 
 #include "layout/program_folder.h"
-#include "platform/error.h"
-#include "platform/file_names.h"
-#include "platform/popup_menu.h"
-#include "platform/sound_player.h"
+#include "platform/audio/sound_player.h"
+#include "platform/files/file_names.h"
+#include "platform/system/error.h"
+#include "platform/widgets/popup_menu.h"
 
 namespace padanka {
 

@@ -1,6 +1,6 @@
 #include "shell/digit_display.h"
 
-#include "platform/picture_control.h"
+#include "platform/widgets/picture_control.h"
 
 namespace padanka {
 

@@ -2,12 +2,12 @@
 
 #include "layout/program_folder.h"
 #include "layout/window_layout.h"
-#include "platform/centre_on_screen.h"
-#include "platform/error.h"
-#include "platform/file_names.h"
-#include "platform/fonts.h"
-#include "platform/user_dialogs.h"
-#include "platform/window_system.h"
+#include "platform/files/file_names.h"
+#include "platform/system/error.h"
+#include "platform/widgets/centre_on_screen.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/user_dialogs.h"
+#include "platform/widgets/window_system.h"
 #include "shell/key_codes.h"
 #include "shell/skin_setting.h"
 

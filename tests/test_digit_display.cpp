@@ -1,6 +1,6 @@
 #include "engine/scoring.h"
-#include "platform/picture_control.h"
-#include "platform/surface.h"
+#include "platform/widgets/picture_control.h"
+#include "platform/widgets/surface.h"
 #include "shell/digit_display.h"
 #include "support/digit_skin.h"
 #include "support/fakes.h"

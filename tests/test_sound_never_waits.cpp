@@ -1,5 +1,5 @@
 #include "layout/program_folder.h"
-#include "platform/sdl_sound_player.h"
+#include "platform/audio/sdl_sound_player.h"
 #include "support/game_fixture.h"
 #include "support/scripted_output.h"
 #include "support/wait_for.h"

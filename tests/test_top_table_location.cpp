@@ -1,5 +1,5 @@
-#include "platform/error.h"
-#include "platform/file_names.h"
+#include "platform/files/file_names.h"
+#include "platform/system/error.h"
 #include "records/top_table.h"
 #include "records/top_table_location.h"
 #include "support/byte_files.h"

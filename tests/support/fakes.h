@@ -3,9 +3,9 @@
 #include "engine/scoring.h"
 #include "engine/sound_cues.h"
 #include "flow/sound_step.h"
-#include "platform/fall_timer.h"
-#include "platform/random_source.h"
-#include "platform/sound_player.h"
+#include "platform/audio/sound_player.h"
+#include "platform/system/random_source.h"
+#include "platform/timer/fall_timer.h"
 #include "shell/services.h"
 
 #include <deque>
