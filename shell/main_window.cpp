@@ -99,18 +99,7 @@ void TForm1::CreateControls() {
     pozadi_->OnRelease = [this](const PointerEvent& event) { PozadiMouseUp(event); };
     pozadi_->OnClick = [this] { PozadiClick(); };
 
-    for (int place = 5; place >= 0; --place) {
-        digits_[place] = std::make_unique<PictureControl>(
-            *this, QRect(layout::ScoreDigit[place], layout::DigitSize));
-    }
-    for (int place = 1; place >= 0; --place) {
-        digits_[6 + place] = std::make_unique<PictureControl>(
-            *this, QRect(layout::LevelDigit[place], layout::DigitSize));
-    }
-    digitDisplay_ = std::make_unique<DigitDisplay>(std::array{digits_[0].get(), digits_[1].get(),
-                                                              digits_[2].get(), digits_[3].get(),
-                                                              digits_[4].get(), digits_[5].get()},
-                                                   std::array{digits_[6].get(), digits_[7].get()});
+    digitDisplay_ = std::make_unique<DigitDisplay>(*this);
 
     volby_ = std::make_unique<PictureButton>(*this, layout::OptionsButton,
                                              PictureButton::Frame::OnHover);

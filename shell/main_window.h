@@ -129,8 +129,7 @@ private:
 
     std::unique_ptr<TextLabel> pauza_;
     std::unique_ptr<PictureControl> pozadi_;
-    std::array<std::unique_ptr<PictureControl>, 8> digits_; // Sc0..Sc5, Sp0, Sp1
-    std::unique_ptr<DigitDisplay> digitDisplay_;
+    std::unique_ptr<DigitDisplay> digitDisplay_; // Sc0..Sc5, Sp0, Sp1
     std::unique_ptr<PictureButton> volby_;
     std::unique_ptr<PictureButton> about_;
     std::unique_ptr<PictureButton> mini_;
