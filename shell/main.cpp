@@ -34,6 +34,7 @@ public:
 } // namespace padanka
 
 int main(int argc, char** argv) {
+    padanka::IgnoreRelativeDesktopFolders();
     if (const std::optional<int> exitCode = padanka::RunCommandLine(argc, argv)) {
         return *exitCode;
     }

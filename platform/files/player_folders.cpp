@@ -3,7 +3,6 @@
 #include "layout/program_folder.h"
 #include "platform/files/file_names.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <system_error>
@@ -49,12 +48,16 @@ std::vector<std::filesystem::path> PlayerFolders::SkinFolders() const {
 // The application name set in main ("Padanka 2000") names the folder; no
 // organisation is set, so no further level is added.
 std::filesystem::path UserDataFolder() {
-    const std::filesystem::path dataHome = qEnvironmentVariable("XDG_DATA_HOME").toStdString();
-    if (!dataHome.empty() && dataHome.is_relative()) {
-        return std::filesystem::path(QDir::homePath().toStdString()) / ".local" / "share" /
-               QCoreApplication::applicationName().toStdString();
-    }
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+void IgnoreRelativeDesktopFolders() {
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        const QString folder = qEnvironmentVariable(name);
+        if (!folder.isEmpty() && QDir::isRelativePath(folder)) {
+            qunsetenv(name);
+        }
+    }
 }
 
 } // namespace padanka

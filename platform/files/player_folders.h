@@ -37,9 +37,12 @@ private:
 };
 
 // The per-user data folder of the running program:
-// $XDG_DATA_HOME/Padanka 2000/, by default ~/.local/share/Padanka 2000/. A
-// relative XDG_DATA_HOME is ignored, as the desktop's rules say, so the folder
-// never depends on where the game was started from.
+// $XDG_DATA_HOME/Padanka 2000/, by default ~/.local/share/Padanka 2000/.
 std::filesystem::path UserDataFolder();
+
+// A relative XDG_DATA_HOME or XDG_CONFIG_HOME is ignored, as the desktop's rules
+// say: unset before anything reads it, so the settings and the player's files
+// never depend on the folder the game was started from.
+void IgnoreRelativeDesktopFolders();
 
 } // namespace padanka
