@@ -47,7 +47,9 @@ void SdlAudioDevice::Open() {
     sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SilenceAlsa();
     if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        throw std::runtime_error(sdl.GetError());
+        const std::string reason = sdl.GetError();
+        sdl.TLSCleanup();
+        throw std::runtime_error(reason);
     }
     SDL_AudioSpec wanted{};
     wanted.freq = AudioFrequency;
@@ -59,6 +61,7 @@ void SdlAudioDevice::Open() {
     if (device_ == 0) {
         const std::string reason = sdl.GetError();
         sdl.QuitSubSystem(SDL_INIT_AUDIO);
+        sdl.TLSCleanup();
         throw std::runtime_error(reason);
     }
     sdl.PauseAudioDevice(device_, 0);
@@ -97,6 +100,10 @@ void SdlAudioDevice::Close() {
         sdl.CloseAudioDevice(device_);
         device_ = 0;
         sdl.QuitSubSystem(SDL_INIT_AUDIO);
+        // SDL frees its per-thread error text only on threads it started; the
+        // device lives on the game's sound thread, so it is freed here and
+        // whenever opening fails.
+        sdl.TLSCleanup();
     }
 }
 

@@ -43,6 +43,7 @@ SdlLibrary Load() {
     Resolve(library, sdl.FreeWAV, "SDL_FreeWAV");
     Resolve(library, sdl.BuildAudioCVT, "SDL_BuildAudioCVT");
     Resolve(library, sdl.ConvertAudio, "SDL_ConvertAudio");
+    Resolve(library, sdl.TLSCleanup, "SDL_TLSCleanup");
     return sdl;
 }
 

@@ -24,6 +24,7 @@ struct SdlLibrary {
     decltype(&SDL_FreeWAV) FreeWAV;
     decltype(&SDL_BuildAudioCVT) BuildAudioCVT;
     decltype(&SDL_ConvertAudio) ConvertAudio;
+    decltype(&SDL_TLSCleanup) TLSCleanup;
 };
 
 // Loads SDL on the first call, from any thread; throws std::runtime_error,
