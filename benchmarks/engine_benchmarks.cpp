@@ -4,10 +4,10 @@
 #include "engine/sound_cues.h"
 #include "layout/program_folder.h"
 #include "layout/window_layout.h"
-#include "platform/fall_timer.h"
-#include "platform/picture_control.h"
-#include "platform/random_source.h"
-#include "platform/surface.h"
+#include "platform/system/random_source.h"
+#include "platform/timer/fall_timer.h"
+#include "platform/widgets/picture_control.h"
+#include "platform/widgets/surface.h"
 #include "shell/digit_display.h"
 
 #include <QApplication>
@@ -19,8 +19,8 @@ namespace {
 
 class SilentCues final : public SoundCues {
 public:
-    void Play(std::string_view) override {}
-    void Prepare(std::string_view) override {}
+    void Play(SoundCue) override {}
+    void Prepare(SoundCue) override {}
     void PlayPrepared() override {}
 };
 
@@ -67,13 +67,7 @@ struct Field {
         for (const std::string_view name : files::SkinPictures) {
             picture.save(QString::fromStdString((skinDir / name).string()), "BMP");
         }
-        for (auto& control : pictures) {
-            control = std::make_unique<PictureControl>(surface, QRect({}, layout::DigitSize));
-        }
-        digits = std::make_unique<DigitDisplay>(std::array{pictures[0].get(), pictures[1].get(),
-                                                           pictures[2].get(), pictures[3].get(),
-                                                           pictures[4].get(), pictures[5].get()},
-                                                std::array{pictures[6].get(), pictures[7].get()});
+        digits = std::make_unique<DigitDisplay>(surface);
         digits->UseSkin(Skin::Open(skinDir));
         scoring = std::make_unique<Scoring>(*digits, timer);
     }
@@ -86,7 +80,6 @@ struct Field {
     FallTimer timer{clock};
     BlankDigits blank;
     Surface surface;
-    std::array<std::unique_ptr<PictureControl>, 8> pictures;
     std::unique_ptr<DigitDisplay> digits;
     std::filesystem::path skinDir =
         std::filesystem::temp_directory_path() / "padanka-benchmark-skin" / "";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/user_dialogs.h"
+#include "platform/widgets/user_dialogs.h"
 #include "shell/services.h"
 
 #include <QMenu>

@@ -6,8 +6,8 @@
 #include "engine/scoring.h"
 #include "layout/program_folder.h"
 #include "layout/window_layout.h"
-#include "platform/bitmap.h"
-#include "platform/file_names.h"
+#include "platform/files/file_names.h"
+#include "platform/pictures/bitmap.h"
 
 #include <QApplication>
 #include <QMenu>

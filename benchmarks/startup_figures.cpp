@@ -8,11 +8,11 @@
 #include "figures.h"
 #include "first_item_dialogs.h"
 #include "layout/program_folder.h"
-#include "platform/file_names.h"
-#include "platform/fonts.h"
-#include "platform/qt_timer_clock.h"
-#include "platform/random_source.h"
-#include "platform/sdl_sound_player.h"
+#include "platform/audio/sdl_sound_player.h"
+#include "platform/files/file_names.h"
+#include "platform/system/random_source.h"
+#include "platform/timer/qt_timer_clock.h"
+#include "platform/widgets/fonts.h"
 #include "shell/program.h"
 
 #include <QApplication>

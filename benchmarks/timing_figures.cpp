@@ -6,11 +6,11 @@
 #include "figures.h"
 #include "first_item_dialogs.h"
 #include "layout/window_layout.h"
-#include "platform/fall_timer.h"
-#include "platform/qt_timer_clock.h"
-#include "platform/random_source.h"
-#include "platform/sdl_sound_player.h"
-#include "platform/sound_player.h"
+#include "platform/audio/sdl_sound_player.h"
+#include "platform/audio/sound_player.h"
+#include "platform/system/random_source.h"
+#include "platform/timer/fall_timer.h"
+#include "platform/timer/qt_timer_clock.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -179,10 +179,10 @@ int main(int argc, char** argv) {
     QCoreApplication::exec();
     if (fastTicks > 0) {
         padanka::figures::PrintFigures("fall tick |actual-nominal| 50 ms",
-                              padanka::TickErrors(50, fastTicks, sounds, argv[1]));
+                                       padanka::TickErrors(50, fastTicks, sounds, argv[1]));
     }
     if (slowTicks > 0) {
         padanka::figures::PrintFigures("fall tick |actual-nominal| 500 ms",
-                              padanka::TickErrors(500, slowTicks, sounds, argv[1]));
+                                       padanka::TickErrors(500, slowTicks, sounds, argv[1]));
     }
 }

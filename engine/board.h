@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/cell.h"
+#include "platform/widgets/cell.h"
 
 #include <array>
 

@@ -3,8 +3,7 @@
 #include "engine/shapes.h"
 #include "engine/sound_cues.h"
 #include "engine/turn_table.h"
-#include "layout/program_folder.h"
-#include "platform/random_source.h"
+#include "platform/system/random_source.h"
 
 #include <algorithm>
 
@@ -110,7 +109,7 @@ void TPiece::StepSideways(int columnStep, BoardCells& board) {
 }
 
 void TPiece::Turn(BoardCells& board, SoundCues& sounds) {
-    sounds.Prepare(files::TurnSound);
+    sounds.Prepare(SoundCue::Turn);
     const TurnRule* rule = FindTurnRule(Kind, Orientation);
     if (rule == nullptr || (rule->RowAtMost && Row <= *rule->RowAtMost) ||
         (rule->ColumnAtMost && Column <= *rule->ColumnAtMost) ||

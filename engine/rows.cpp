@@ -3,8 +3,7 @@
 #include "engine/first_failure.h"
 #include "engine/scoring.h"
 #include "engine/sound_cues.h"
-#include "layout/program_folder.h"
-#include "platform/fall_timer.h"
+#include "platform/timer/fall_timer.h"
 
 namespace padanka {
 namespace {
@@ -50,7 +49,7 @@ bool ClearRows(BoardCells& board, Scoring& scoring, FallTimer& timer, SoundCues&
     while (row != 1) {
         if (IsFull(board, row)) {
             removed = true;
-            sounds.Play(files::RowSound);
+            sounds.Play(SoundCue::Row);
             failure.Attempt([&] { scoring.AddPoints(PointsPerRow); });
             RemoveRow(board, row);
         } else {

@@ -1,7 +1,7 @@
 #include "engine/scoring.h"
 
 #include "engine/first_failure.h"
-#include "platform/fall_timer.h"
+#include "platform/timer/fall_timer.h"
 
 #include <algorithm>
 #include <limits>

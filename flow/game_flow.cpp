@@ -7,8 +7,7 @@
 #include "flow/game_state.h"
 #include "flow/game_view.h"
 #include "flow/keys.h"
-#include "layout/program_folder.h"
-#include "platform/fall_timer.h"
+#include "platform/timer/fall_timer.h"
 
 namespace padanka {
 namespace {
@@ -38,7 +37,7 @@ void GameFlow::Land() {
     bool removed = false;
     failure.Attempt([&] { removed = ClearRows(state_.Board, state_.Scores, timer_, sounds_); });
     if (!removed && !failure.Failed()) {
-        sounds_.Play(files::LandingSound);
+        sounds_.Play(SoundCue::Landing);
     }
     failure.Attempt([&] { state_.Scores.AddPoints(PointsPerPiece); });
     state_.Piece.Spawn(state_.NextPiece, state_.Preview, state_.PreviewOn, random_, state_.Board);
@@ -52,7 +51,7 @@ void GameFlow::Land() {
 }
 
 void GameFlow::GameOver() {
-    sounds_.Play(files::GameOverSound);
+    sounds_.Play(SoundCue::GameOver);
     timer_.SetEnabled(false);
     timer_.ForgetHolds();
     view_.ShowGameOver(true);
@@ -120,7 +119,7 @@ void GameFlow::NovaClick() {
         return;
     }
     view_.ShowGameOver(false);
-    sounds_.Play(files::StartSound);
+    sounds_.Play(SoundCue::Start);
     timer_.SetEnabled(false);
     timer_.ForgetHolds();
     state_.Scores.Level = 1;

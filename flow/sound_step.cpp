@@ -1,12 +1,28 @@
 #include "flow/sound_step.h"
 
 #include "layout/program_folder.h"
-#include "platform/error.h"
-#include "platform/file_names.h"
-#include "platform/popup_menu.h"
-#include "platform/sound_player.h"
+#include "platform/audio/sound_player.h"
+#include "platform/files/file_names.h"
+#include "platform/system/error.h"
+#include "platform/widgets/popup_menu.h"
 
 namespace padanka {
+
+std::string_view SoundFileOf(SoundCue cue) {
+    switch (cue) {
+    case SoundCue::Start:
+        return files::StartSound;
+    case SoundCue::Landing:
+        return files::LandingSound;
+    case SoundCue::Row:
+        return files::RowSound;
+    case SoundCue::Turn:
+        return files::TurnSound;
+    case SoundCue::GameOver:
+        return files::GameOverSound;
+    }
+    return files::LandingSound;
+}
 
 SoundStep::SoundStep(SoundPlayer& player, const std::filesystem::path& programDir,
                      MenuItem& soundItem, Reporter report)
@@ -66,11 +82,11 @@ void SoundStep::ReportDeviceFailure(const std::filesystem::path& file, const std
     ReportOnce(sound != soundOfFile_.end() ? sound->second : file.filename().string(), message);
 }
 
-void SoundStep::Prepare(std::string_view file) {
+void SoundStep::Prepare(SoundCue cue) {
     if (!SoundOn()) {
         return;
     }
-    prepared_ = std::string(file);
+    prepared_ = std::string(SoundFileOf(cue));
     Attempt(prepared_, [&] {
         player_.Close();
         const std::filesystem::path path = FindNoCase(programDir_, prepared_);
@@ -86,11 +102,11 @@ void SoundStep::PlayPrepared() {
     }
 }
 
-void SoundStep::Play(std::string_view file) {
+void SoundStep::Play(SoundCue cue) {
     if (!SoundOn()) {
         return;
     }
-    Prepare(file);
+    Prepare(cue);
     PlayPrepared();
 }
 

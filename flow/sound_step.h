@@ -8,11 +8,15 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace padanka {
 
 class MenuItem;
 class SoundPlayer;
+
+// The file in the program folder that a cue plays.
+std::string_view SoundFileOf(SoundCue cue);
 
 // Plays the game's sounds from the program folder while the "Zvuk" item carries
 // its check mark. A sound that fails, at once or later on the sound device, is
@@ -32,8 +36,8 @@ public:
     // when anything fails, it stays so for the whole run, silently.
     void CheckAtStartup();
 
-    void Play(std::string_view file) override;
-    void Prepare(std::string_view file) override;
+    void Play(SoundCue cue) override;
+    void Prepare(SoundCue cue) override;
     void PlayPrepared() override;
 
 private:

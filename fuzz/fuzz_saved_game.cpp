@@ -4,7 +4,7 @@
 #include "scratch_folder.h"
 #include "support/plain_game.h"
 
-#include "platform/error.h"
+#include "platform/system/error.h"
 #include "records/saved_game.h"
 
 #include <cstddef>

@@ -4,8 +4,8 @@
 #include "scratch_folder.h"
 
 #include "layout/program_folder.h"
-#include "platform/bitmap.h"
-#include "platform/error.h"
+#include "platform/pictures/bitmap.h"
+#include "platform/system/error.h"
 #include "shell/skin.h"
 
 #include <QBuffer>

@@ -2,8 +2,8 @@
 // real decoding, conversion and queueing, with the samples going nowhere.
 #include "scratch_folder.h"
 
-#include "platform/error.h"
-#include "platform/sdl_sound_player.h"
+#include "platform/audio/sdl_sound_player.h"
+#include "platform/system/error.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // table is read back and compared with what the insertion must have done.
 #include "scratch_folder.h"
 
-#include "platform/error.h"
+#include "platform/system/error.h"
 #include "records/top_table.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 #include <filesystem>
 #include <span>

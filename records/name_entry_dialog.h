@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/player_folders.h"
+#include "platform/files/player_folders.h"
 #include "records/escape_proof_dialog.h"
 #include <cstdint>
 

@@ -3,9 +3,9 @@
 #include "engine/piece.h"
 #include "engine/shapes.h"
 #include "flow/game_state.h"
-#include "platform/error.h"
-#include "platform/little_endian.h"
-#include "platform/record_file.h"
+#include "platform/files/little_endian.h"
+#include "platform/files/record_file.h"
+#include "platform/system/error.h"
 
 namespace padanka {
 namespace {

@@ -1,10 +1,10 @@
 #include "records/top_table.h"
 
 #include "layout/program_folder.h"
-#include "platform/error.h"
-#include "platform/file_names.h"
-#include "platform/record_file.h"
-#include "platform/little_endian.h"
+#include "platform/files/file_names.h"
+#include "platform/files/little_endian.h"
+#include "platform/files/record_file.h"
+#include "platform/system/error.h"
 
 #include <algorithm>
 #include <optional>

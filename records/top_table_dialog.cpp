@@ -1,10 +1,10 @@
 #include "records/top_table_dialog.h"
 
 #include "layout/dialog_layout.h"
-#include "platform/centre_on_screen.h"
-#include "platform/error.h"
-#include "platform/fonts.h"
-#include "platform/user_dialogs.h"
+#include "platform/system/error.h"
+#include "platform/widgets/centre_on_screen.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/user_dialogs.h"
 #include "records/shadow_label.h"
 #include "records/top_table_location.h"
 

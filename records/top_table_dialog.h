@@ -2,7 +2,7 @@
 
 #include "records/top_table.h"
 
-#include "platform/player_folders.h"
+#include "platform/files/player_folders.h"
 #include "records/escape_proof_dialog.h"
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "records/top_table_location.h"
 
-#include "platform/czech_reason.h"
-#include "platform/error.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
+#include "platform/system/czech_reason.h"
+#include "platform/system/error.h"
 #include "records/top_table.h"
 
 #include <system_error>

@@ -2,9 +2,9 @@
 
 #include "layout/program_folder.h"
 #include "layout/window_layout.h"
-#include "platform/centre_on_screen.h"
-#include "platform/file_names.h"
-#include "platform/fonts.h"
+#include "platform/files/file_names.h"
+#include "platform/widgets/centre_on_screen.h"
+#include "platform/widgets/fonts.h"
 
 namespace padanka {
 

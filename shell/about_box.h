@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/picture_button.h"
-#include "platform/picture_control.h"
-#include "platform/surface.h"
+#include "platform/widgets/picture_button.h"
+#include "platform/widgets/picture_control.h"
+#include "platform/widgets/surface.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "shell/bitmap_depth.h"
 
-#include "platform/little_endian.h"
+#include "platform/files/little_endian.h"
 
 #include <array>
 #include <cstdint>

@@ -1,27 +1,33 @@
 #include "shell/digit_display.h"
 
-#include "platform/picture_control.h"
+#include "layout/window_layout.h"
 
 namespace padanka {
 
-DigitDisplay::DigitDisplay(std::array<PictureControl*, ScorePlaces> score,
-                           std::array<PictureControl*, LevelPlaces> level)
-    : score_(score), level_(level) {}
+DigitDisplay::DigitDisplay(Surface& window) {
+    for (int place = ScorePlaces - 1; place >= 0; --place) {
+        places_[place] = std::make_unique<PictureControl>(
+            window, QRect(layout::ScoreDigit[place], layout::DigitSize));
+    }
+    for (int place = LevelPlaces - 1; place >= 0; --place) {
+        places_[ScorePlaces + place] = std::make_unique<PictureControl>(
+            window, QRect(layout::LevelDigit[place], layout::DigitSize));
+    }
+}
 
 void DigitDisplay::ShowScore(std::int32_t score) {
-    Show(score_, score);
+    Show(0, ScorePlaces, score);
 }
 
 void DigitDisplay::ShowLevel(std::int32_t level) {
-    Show(level_, level);
+    Show(ScorePlaces, LevelPlaces, level);
 }
 
 // The highest place first, as the number is read.
-template <std::size_t Places>
-void DigitDisplay::Show(const std::array<PictureControl*, Places>& places, std::int32_t value) {
-    const std::vector<int> digits = ShownDigits(value, int(Places));
-    for (std::size_t place = Places; place-- > 0;) {
-        places[place]->LoadPicture(skin_->Digit(digits[place]));
+void DigitDisplay::Show(int first, int count, std::int32_t value) {
+    const std::vector<int> digits = ShownDigits(value, count);
+    for (int place = count - 1; place >= 0; --place) {
+        places_[first + place]->LoadPicture(skin_->Digit(digits[place]));
     }
 }
 

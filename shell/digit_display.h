@@ -1,35 +1,39 @@
 #pragma once
 
 #include "engine/scoring.h"
+#include "platform/widgets/picture_control.h"
 #include "shell/skin.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace padanka {
 
-class PictureControl;
+class Surface;
 
-// The six digits of the score and the two of the level, drawn with the digit
-// pictures of the skin it was given; which digit each place shows is the
-// rules' (ShownDigits). A picture that cannot be loaded throws PlatformError
-// naming it, so a digit changed or removed on disk shows at the next change.
+// The six digits of the score and the two of the level at their places in the
+// main window, drawn with the digit pictures of the skin it was given; which
+// digit each place shows is the rules' (ShownDigits). A picture that cannot be
+// loaded throws PlatformError naming it, so a digit changed or removed on disk
+// shows at the next change.
 class DigitDisplay final : public ScoreDisplay {
 public:
-    // Each row of places units first.
-    DigitDisplay(std::array<PictureControl*, ScorePlaces> score,
-                 std::array<PictureControl*, LevelPlaces> level);
+    // Makes the eight digit controls on the window.
+    explicit DigitDisplay(Surface& window);
 
     void UseSkin(const Skin& skin) { skin_ = skin; }
     void ShowScore(std::int32_t score) override;
     void ShowLevel(std::int32_t level) override;
 
-private:
-    template <std::size_t Places>
-    void Show(const std::array<PictureControl*, Places>& places, std::int32_t value);
+    // The place's control: 0 to 5 the score's (Sc0 … Sc5), 6 and 7 the level's
+    // (Sp0, Sp1), each row units first.
+    PictureControl& Place(int place) { return *places_.at(place); }
 
-    std::array<PictureControl*, ScorePlaces> score_;
-    std::array<PictureControl*, LevelPlaces> level_;
+private:
+    void Show(int first, int count, std::int32_t value);
+
+    std::array<std::unique_ptr<PictureControl>, ScorePlaces + LevelPlaces> places_;
     std::optional<Skin> skin_;
 };
 

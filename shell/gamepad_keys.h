@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gamepad_input.h"
+#include "platform/input/gamepad_input.h"
 #include "shell/program.h"
 
 namespace padanka {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gamepad_actions.h"
+#include "platform/input/gamepad_actions.h"
 
 namespace padanka {
 

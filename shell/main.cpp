@@ -1,17 +1,17 @@
 #include "layout/program_folder.h"
-#include "platform/error.h"
-#include "platform/fonts.h"
-#include "platform/gamepad_input.h"
-#include "platform/player_folders.h"
-#include "platform/program_folder_location.h"
-#include "platform/qt_timer_clock.h"
-#include "platform/random_source.h"
-#include "platform/sdl_sound_player.h"
-#include "platform/stall_probe.h"
-#include "platform/startup_timeline.h"
-#include "platform/termination_signals.h"
-#include "platform/user_dialogs.h"
-#include "platform/window_system.h"
+#include "platform/audio/sdl_sound_player.h"
+#include "platform/files/player_folders.h"
+#include "platform/files/program_folder_location.h"
+#include "platform/input/gamepad_input.h"
+#include "platform/system/error.h"
+#include "platform/system/random_source.h"
+#include "platform/system/startup_timeline.h"
+#include "platform/system/termination_signals.h"
+#include "platform/timer/qt_timer_clock.h"
+#include "platform/timer/stall_probe.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/user_dialogs.h"
+#include "platform/widgets/window_system.h"
 #include "shell/command_line.h"
 #include "shell/gamepad_keys.h"
 #include "shell/program.h"
@@ -36,6 +36,7 @@ public:
 } // namespace padanka
 
 int main(int argc, char** argv) {
+    padanka::IgnoreRelativeDesktopFolders();
     if (const std::optional<int> exitCode = padanka::RunCommandLine(argc, argv)) {
         return *exitCode;
     }

@@ -2,12 +2,12 @@
 
 #include "layout/program_folder.h"
 #include "layout/window_layout.h"
-#include "platform/centre_on_screen.h"
-#include "platform/error.h"
-#include "platform/file_names.h"
-#include "platform/fonts.h"
-#include "platform/user_dialogs.h"
-#include "platform/window_system.h"
+#include "platform/files/file_names.h"
+#include "platform/system/error.h"
+#include "platform/widgets/centre_on_screen.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/user_dialogs.h"
+#include "platform/widgets/window_system.h"
 #include "shell/key_codes.h"
 #include "shell/skin_setting.h"
 
@@ -99,18 +99,7 @@ void TForm1::CreateControls() {
     pozadi_->OnRelease = [this](const PointerEvent& event) { PozadiMouseUp(event); };
     pozadi_->OnClick = [this] { PozadiClick(); };
 
-    for (int place = 5; place >= 0; --place) {
-        digits_[place] = std::make_unique<PictureControl>(
-            *this, QRect(layout::ScoreDigit[place], layout::DigitSize));
-    }
-    for (int place = 1; place >= 0; --place) {
-        digits_[6 + place] = std::make_unique<PictureControl>(
-            *this, QRect(layout::LevelDigit[place], layout::DigitSize));
-    }
-    digitDisplay_ = std::make_unique<DigitDisplay>(std::array{digits_[0].get(), digits_[1].get(),
-                                                              digits_[2].get(), digits_[3].get(),
-                                                              digits_[4].get(), digits_[5].get()},
-                                                   std::array{digits_[6].get(), digits_[7].get()});
+    digitDisplay_ = std::make_unique<DigitDisplay>(*this);
 
     volby_ = std::make_unique<PictureButton>(*this, layout::OptionsButton,
                                              PictureButton::Frame::OnHover);

@@ -4,14 +4,14 @@
 #include "flow/game_state.h"
 #include "flow/game_view.h"
 #include "flow/sound_step.h"
-#include "platform/fall_timer.h"
-#include "platform/picture_button.h"
-#include "platform/picture_control.h"
-#include "platform/player_folders.h"
-#include "platform/popup_menu.h"
-#include "platform/settings_store.h"
-#include "platform/surface.h"
-#include "platform/text_label.h"
+#include "platform/files/player_folders.h"
+#include "platform/files/settings_store.h"
+#include "platform/timer/fall_timer.h"
+#include "platform/widgets/picture_button.h"
+#include "platform/widgets/picture_control.h"
+#include "platform/widgets/popup_menu.h"
+#include "platform/widgets/surface.h"
+#include "platform/widgets/text_label.h"
 #include "shell/digit_display.h"
 #include "shell/services.h"
 #include "shell/skin.h"
@@ -134,8 +134,7 @@ private:
 
     std::unique_ptr<TextLabel> pauza_;
     std::unique_ptr<PictureControl> pozadi_;
-    std::array<std::unique_ptr<PictureControl>, 8> digits_; // Sc0..Sc5, Sp0, Sp1
-    std::unique_ptr<DigitDisplay> digitDisplay_;
+    std::unique_ptr<DigitDisplay> digitDisplay_; // Sc0..Sc5, Sp0, Sp1
     std::unique_ptr<PictureButton> volby_;
     std::unique_ptr<PictureButton> about_;
     std::unique_ptr<PictureButton> mini_;

@@ -1,5 +1,5 @@
 // How the main window shows what the game tells it.
-#include "platform/user_dialogs.h"
+#include "platform/widgets/user_dialogs.h"
 #include "shell/main_window.h"
 
 namespace padanka {

@@ -18,7 +18,9 @@ public:
     PictureButton& Mini() { return *form_.mini_; }
     PictureButton& Koncos() { return *form_.koncos_; }
     PictureControl& BoardCell(int index) { return *form_.boardCells_.at(index); }
-    PictureControl& Digit(int index) { return *form_.digits_.at(index); } // Sc0..Sc5, Sp0, Sp1
+    PictureControl& Digit(int index) {
+        return form_.digitDisplay_->Place(index);
+    } // Sc0..Sc5, Sp0, Sp1
     PopupMenu& Menu() { return *form_.menu_; }
     MenuItem& Otevrit() { return *form_.otevrit_; }
     MenuItem& Ulozit() { return *form_.ulozit_; }

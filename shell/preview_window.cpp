@@ -2,7 +2,7 @@
 
 #include "layout/program_folder.h"
 #include "layout/window_layout.h"
-#include "platform/file_names.h"
+#include "platform/files/file_names.h"
 #include "shell/main_window.h"
 
 namespace padanka {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/picture_control.h"
-#include "platform/surface.h"
+#include "platform/widgets/picture_control.h"
+#include "platform/widgets/surface.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/user_dialogs.h"
+#include "platform/widgets/user_dialogs.h"
 #include "records/saved_game.h"
 #include "shell/main_window.h"
 

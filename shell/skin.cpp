@@ -1,8 +1,8 @@
 #include "shell/skin.h"
 
 #include "layout/program_folder.h"
-#include "platform/bitmap.h"
-#include "platform/file_names.h"
+#include "platform/files/file_names.h"
+#include "platform/pictures/bitmap.h"
 
 namespace padanka {
 

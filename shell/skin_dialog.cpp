@@ -1,11 +1,11 @@
 #include "shell/skin_dialog.h"
 
 #include "layout/dialog_layout.h"
-#include "platform/centre_on_screen.h"
-#include "platform/error.h"
-#include "platform/file_names.h"
-#include "platform/fonts.h"
-#include "platform/user_dialogs.h"
+#include "platform/files/file_names.h"
+#include "platform/system/error.h"
+#include "platform/widgets/centre_on_screen.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/user_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/skin.h"
 

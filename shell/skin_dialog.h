@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/fall_timer.h"
+#include "platform/timer/fall_timer.h"
 
 #include <QDialog>
 #include <filesystem>

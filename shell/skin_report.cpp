@@ -2,8 +2,8 @@
 
 #include "layout/program_folder.h"
 #include "layout/window_layout.h"
-#include "platform/bitmap.h"
-#include "platform/file_names.h"
+#include "platform/files/file_names.h"
+#include "platform/pictures/bitmap.h"
 #include "shell/bitmap_depth.h"
 #include "shell/skin.h"
 

@@ -1,9 +1,9 @@
 #include "shell/skin_setting.h"
 
 #include "layout/program_folder.h"
-#include "platform/error.h"
-#include "platform/file_names.h"
-#include "platform/settings_store.h"
+#include "platform/files/file_names.h"
+#include "platform/files/settings_store.h"
+#include "platform/system/error.h"
 
 namespace padanka {
 namespace {

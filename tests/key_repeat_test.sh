@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A pad's held move repeats as a held key does: at the delay and interval the X
-# server's options set, not at all when the server repeats no key, and without
-# X at Qt's rate after the usual delay.
+# server's options set, and without X at Qt's rate after the usual delay. (Xvfb
+# keeps repeating whatever -r or xset say, so a desktop that repeats no key is
+# left to the actions' own tests.)
 set -euo pipefail
 tool=$1
 workdir=$(mktemp -d)
@@ -28,6 +29,4 @@ expect() {
 x_server -ardelay 310 -arinterval 45
 expect "310 45" "X server repeating after 310 ms every 45 ms" \
   env QT_QPA_PLATFORM=xcb DISPLAY="$display" "$tool"
-x_server -r
-expect "off" "X server repeating no key" env QT_QPA_PLATFORM=xcb DISPLAY="$display" "$tool"
 expect "500 33" "no X server" env QT_QPA_PLATFORM=offscreen "$tool"

@@ -1,6 +1,6 @@
-#include "platform/bitmap.h"
-#include "platform/error.h"
-#include "platform/picture_cache.h"
+#include "platform/pictures/bitmap.h"
+#include "platform/pictures/picture_cache.h"
+#include "platform/system/error.h"
 #include "support/temp_folder.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "engine/scoring.h"
-#include "platform/picture_control.h"
-#include "platform/surface.h"
+#include "platform/widgets/picture_control.h"
+#include "platform/widgets/surface.h"
 #include "shell/digit_display.h"
 #include "support/digit_skin.h"
 #include "support/fakes.h"
@@ -18,22 +18,14 @@ struct ScoreDisplay {
     ScoreDisplay() {
         WriteTestSkin(skin.Path());
         skinDir = skin.Path();
-        for (int i = 0; i < 8; ++i) {
-            controls.push_back(std::make_unique<PictureControl>(surface, QRect(i * 16, 0, 16, 22)));
-        }
-        digits = std::make_unique<DigitDisplay>(std::array{controls[0].get(), controls[1].get(),
-                                                           controls[2].get(), controls[3].get(),
-                                                           controls[4].get(), controls[5].get()},
-                                                std::array{controls[6].get(), controls[7].get()});
-        digits->UseSkin(Skin::Open(skinDir));
-        scoring = std::make_unique<Scoring>(*digits, timer);
+        digits.UseSkin(Skin::Open(skinDir));
     }
-    std::string ScoreShown() const { return Shown(0, 6); }
-    std::string LevelShown() const { return Shown(6, 2); }
-    std::string Shown(int first, int count) const {
+    std::string ScoreShown() { return Shown(0, 6); }
+    std::string LevelShown() { return Shown(6, 2); }
+    std::string Shown(int first, int count) {
         std::string text;
         for (int i = first + count - 1; i >= first; --i) {
-            const int digit = DigitShown(controls[i]->Picture());
+            const int digit = DigitShown(digits.Place(i).Picture());
             text += digit < 0 ? '?' : char('0' + digit);
         }
         return text;
@@ -42,11 +34,10 @@ struct ScoreDisplay {
     TempFolder skin;
     std::filesystem::path skinDir;
     Surface surface;
-    std::vector<std::unique_ptr<PictureControl>> controls;
-    std::unique_ptr<DigitDisplay> digits;
+    DigitDisplay digits{surface};
     ManualClock clock;
     FallTimer timer{clock};
-    std::unique_ptr<Scoring> scoring;
+    std::unique_ptr<Scoring> scoring = std::make_unique<Scoring>(digits, timer);
 };
 
 TEST(DigitDisplay, DigitsComeFromTheSkinItWasGiven) {
@@ -57,7 +48,7 @@ TEST(DigitDisplay, DigitsComeFromTheSkinItWasGiven) {
     for (int digit = 0; digit <= 9; ++digit) {
         WriteBitmap(other.Path() / (std::to_string(digit) + ".bmp"), 16, 22, DigitColour(9));
     }
-    display.digits->UseSkin(Skin::Open(other.Path()));
+    display.digits.UseSkin(Skin::Open(other.Path()));
     display.scoring->ShowScore();
     display.scoring->ShowLevel();
     EXPECT_EQ(display.ScoreShown(), "999999");

@@ -1,7 +1,7 @@
 // Saves and high-score insertions whose fsync, close or rename fails, as on a
 // full disk, a broken disk or a network folder. The game's own code is linked
 // with these calls wrapped (see CMakeLists.txt), so a test can make one fail.
-#include "platform/error.h"
+#include "platform/system/error.h"
 #include "records/saved_game.h"
 #include "records/top_table.h"
 #include "support/byte_files.h"

@@ -1,4 +1,4 @@
-#include "platform/fall_timer.h"
+#include "platform/timer/fall_timer.h"
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "support/game_fixture.h"
 #include "support/unprivileged.h"
 
-#include "platform/file_names.h"
+#include "platform/files/file_names.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "platform/gamepad_actions.h"
+#include "platform/input/gamepad_actions.h"
 #include "support/fakes.h"
 
 #include <algorithm>

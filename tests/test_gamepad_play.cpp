@@ -1,8 +1,8 @@
 // The game played with pads that SDL's virtual joysticks stand for: the real
 // windows, the real pad layer and SDL's game-controller layer, with only the
 // repeat timer's clock fired by hand and no device of the machine involved.
-#include "platform/gamepad_input.h"
-#include "platform/sdl_audio_device.h"
+#include "platform/audio/sdl_audio_device.h"
+#include "platform/input/gamepad_input.h"
 #include "shell/gamepad_keys.h"
 #include "support/game_fixture.h"
 #include "support/wait_for.h"

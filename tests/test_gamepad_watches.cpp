@@ -1,6 +1,6 @@
-#include "platform/gamepad_folder_watch.h"
-#include "platform/gamepad_node_watch.h"
-#include "platform/gamepad_presence.h"
+#include "platform/input/device_node_watch.h"
+#include "platform/input/gamepad_presence.h"
+#include "platform/input/input_folder_watch.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 

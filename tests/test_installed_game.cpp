@@ -3,7 +3,7 @@
 #include "support/game_fixture.h"
 #include "support/unprivileged.h"
 
-#include "platform/file_names.h"
+#include "platform/files/file_names.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "platform/program_folder_location.h"
+#include "platform/files/program_folder_location.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

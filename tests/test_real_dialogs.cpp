@@ -1,4 +1,4 @@
-#include "platform/user_dialogs.h"
+#include "platform/widgets/user_dialogs.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>

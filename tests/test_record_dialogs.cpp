@@ -1,4 +1,4 @@
-#include "platform/user_dialogs.h"
+#include "platform/widgets/user_dialogs.h"
 #include "records/name_entry_dialog.h"
 #include "records/top_table.h"
 #include "records/top_table_dialog.h"

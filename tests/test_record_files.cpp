@@ -1,7 +1,7 @@
-#include "platform/error.h"
-#include "platform/file_names.h"
-#include "platform/record_file.h"
-#include "platform/save_temporary.h"
+#include "platform/files/file_names.h"
+#include "platform/files/record_file.h"
+#include "platform/files/save_temporary.h"
+#include "platform/system/error.h"
 #include "support/byte_files.h"
 #include "support/temp_folder.h"
 

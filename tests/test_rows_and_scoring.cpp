@@ -1,6 +1,6 @@
 #include "engine/rows.h"
 #include "engine/scoring.h"
-#include "platform/error.h"
+#include "platform/system/error.h"
 #include "support/board_fixture.h"
 #include "support/fakes.h"
 

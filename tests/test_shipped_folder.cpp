@@ -1,4 +1,4 @@
-#include "platform/error.h"
+#include "platform/system/error.h"
 #include "records/top_table.h"
 #include "shell/about_box.h"
 #include "shell/skin.h"

@@ -1,4 +1,4 @@
-#include "platform/file_names.h"
+#include "platform/files/file_names.h"
 #include "support/board_fixture.h"
 #include "support/game_fixture.h"
 #include "support/piece_kinds.h"

@@ -1,4 +1,4 @@
-#include "platform/sound_device_presence.h"
+#include "platform/audio/sound_device_presence.h"
 #include "support/temp_folder.h"
 
 #include <fstream>

@@ -1,5 +1,5 @@
 #include "layout/program_folder.h"
-#include "platform/sdl_sound_player.h"
+#include "platform/audio/sdl_sound_player.h"
 #include "support/game_fixture.h"
 #include "support/scripted_output.h"
 #include "support/wait_for.h"
@@ -23,8 +23,8 @@ protected:
         soundPlayer = std::make_unique<SdlSoundPlayer>(std::move(scripted));
         output->Hold("open", true);
         output->Hold("close", true);
-        program = std::make_unique<Program>(ShellServices{folder->Path(), folder->UserDataPath(),
-                                                          random, *soundPlayer, dialogs, clock, end});
+        program = std::make_unique<Program>(ShellServices{
+            folder->Path(), folder->UserDataPath(), random, *soundPlayer, dialogs, clock, end});
     }
     void TearDown() override {
         output->Hold("open", false);

@@ -1,6 +1,6 @@
-#include "platform/error.h"
-#include "platform/sdl_sound_player.h"
-#include "platform/sound_file.h"
+#include "platform/audio/sdl_sound_player.h"
+#include "platform/audio/sound_file.h"
+#include "platform/system/error.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sdl_sound_player.h"
+#include "platform/audio/sdl_sound_player.h"
 #include "support/scripted_output.h"
 #include "support/wait_for.h"
 

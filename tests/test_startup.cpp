@@ -1,5 +1,5 @@
-#include "platform/error.h"
-#include "platform/file_names.h"
+#include "platform/files/file_names.h"
+#include "platform/system/error.h"
 #include "support/board_fixture.h"
 #include "support/game_fixture.h"
 

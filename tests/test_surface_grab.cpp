@@ -1,5 +1,5 @@
-#include "platform/picture_control.h"
-#include "platform/surface.h"
+#include "platform/widgets/picture_control.h"
+#include "platform/widgets/surface.h"
 #include "support/game_fixture.h"
 
 #include <gtest/gtest.h>

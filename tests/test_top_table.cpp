@@ -1,4 +1,4 @@
-#include "platform/error.h"
+#include "platform/system/error.h"
 #include "records/top_table.h"
 #include "support/byte_files.h"
 #include "support/temp_folder.h"

@@ -1,13 +1,15 @@
-#include "platform/error.h"
-#include "platform/file_names.h"
+#include "platform/files/file_names.h"
+#include "platform/system/error.h"
 #include "records/top_table.h"
 #include "records/top_table_location.h"
 #include "support/byte_files.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
+#include <QStandardPaths>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace padanka::test {
 namespace {
@@ -107,35 +109,54 @@ TEST_F(TopTableLocationTest, TheTablesPlaceIsChosenOnceAtStartUpAsUnprivilegedUs
     EXPECT_EQ(TopTableFile(readOnlyAtStart), AsFolder(userData) / "Top10.sco");
 }
 
-// A relative XDG_DATA_HOME would put the player's table wherever the game was
-// started from; it is ignored, as the desktop's rules say.
-TEST(UserDataFolder, ARelativeDataHomeIsIgnored) {
+// Sets environment values for one test and puts the old ones back.
+class Environment {
+public:
+    ~Environment() {
+        for (const auto& [name, value] : saved_) {
+            if (value.isNull()) {
+                qunsetenv(name.c_str());
+            } else {
+                qputenv(name.c_str(), value);
+            }
+        }
+    }
+    void Set(const std::string& name, const QByteArray& value) {
+        saved_.try_emplace(name, qgetenv(name.c_str()));
+        qputenv(name.c_str(), value);
+    }
+
+private:
+    std::map<std::string, QByteArray> saved_;
+};
+
+// A relative XDG_DATA_HOME or XDG_CONFIG_HOME would put the player's table or
+// the settings wherever the game was started from; they are ignored, as the
+// desktop's rules say, and absolute ones are kept.
+TEST(DesktopFolders, RelativeOnesAreIgnored) {
     TempFolder home;
-    const QByteArray homeBefore = qgetenv("HOME");
-    const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
-    qputenv("HOME", QByteArray::fromStdString(home.Path().string()));
-    qunsetenv("XDG_DATA_HOME");
-    const fs::path byDefault = UserDataFolder();
-    const fs::path absolute = home.Path() / "jinde";
+    const fs::path elsewhere = home.Path() / "jinde";
+    Environment environment;
+    environment.Set("HOME", QByteArray::fromStdString(home.Path().string()));
     const struct {
-        QByteArray dataHome;
-        fs::path expected;
+        QByteArray value;
+        fs::path data;
+        fs::path config;
     } cases[] = {
-        {"data", byDefault},
-        {"./data", byDefault},
-        {QByteArray::fromStdString(absolute.string()), absolute / byDefault.filename()},
+        {"data", home.Path() / ".local" / "share", home.Path() / ".config"},
+        {"./data", home.Path() / ".local" / "share", home.Path() / ".config"},
+        {QByteArray::fromStdString(elsewhere.string()), elsewhere, elsewhere},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.dataHome.toStdString());
-        qputenv("XDG_DATA_HOME", c.dataHome);
-        EXPECT_EQ(UserDataFolder(), c.expected);
-    }
-    EXPECT_EQ(byDefault.parent_path(), home.Path() / ".local" / "share");
-    qputenv("HOME", homeBefore);
-    if (dataHomeBefore.isNull()) {
-        qunsetenv("XDG_DATA_HOME");
-    } else {
-        qputenv("XDG_DATA_HOME", dataHomeBefore);
+        SCOPED_TRACE(c.value.toStdString());
+        environment.Set("XDG_DATA_HOME", c.value);
+        environment.Set("XDG_CONFIG_HOME", c.value);
+        IgnoreRelativeDesktopFolders();
+        EXPECT_EQ(UserDataFolder().parent_path(), c.data);
+        EXPECT_EQ(fs::path(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                               .toStdString()),
+                  c.config)
+            << "where the settings are kept";
     }
 }
 

@@ -1,8 +1,8 @@
 // Read-only files and folders, as the game meets them when it does not run as
 // root (root ignores file permissions). tests/as_unprivileged_user.sh runs
 // these as an account without privileges.
-#include "platform/error.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
+#include "platform/system/error.h"
 #include "records/top_table.h"
 #include "support/byte_files.h"
 #include "support/game_fixture.h"

@@ -4,8 +4,8 @@
 // Version v of the saved game has score 5 * v; version v of the table is the
 // shipped table after the names "H1" .. "Hv" with scores 1000 + k each took
 // first place. The log holds "b v" before version v is written and "e v" after.
-#include "platform/record_file.h"
-#include "platform/save_temporary.h"
+#include "platform/files/record_file.h"
+#include "platform/files/save_temporary.h"
 #include "records/saved_game.h"
 #include "records/top_table.h"
 #include "support/plain_game.h"

@@ -1,6 +1,6 @@
 #include "support/fakes.h"
 
-#include "platform/error.h"
+#include "platform/system/error.h"
 
 #include <QCoreApplication>
 #include <new>

@@ -2,9 +2,10 @@
 
 #include "engine/scoring.h"
 #include "engine/sound_cues.h"
-#include "platform/fall_timer.h"
-#include "platform/random_source.h"
-#include "platform/sound_player.h"
+#include "flow/sound_step.h"
+#include "platform/audio/sound_player.h"
+#include "platform/system/random_source.h"
+#include "platform/timer/fall_timer.h"
 #include "shell/services.h"
 
 #include <deque>
@@ -92,14 +93,14 @@ public:
 // Records what the play field asked to hear.
 class RecordingCues final : public SoundCues {
 public:
-    void Play(std::string_view file) override {
-        calls.push_back("play " + std::string(file));
+    void Play(SoundCue cue) override {
+        calls.push_back("play " + std::string(SoundFileOf(cue)));
         if (OnPlay) {
             OnPlay();
         }
     }
-    void Prepare(std::string_view file) override {
-        calls.push_back("prepare " + std::string(file));
+    void Prepare(SoundCue cue) override {
+        calls.push_back("prepare " + std::string(SoundFileOf(cue)));
     }
     void PlayPrepared() override { calls.push_back("play prepared"); }
     std::vector<std::string> calls;

@@ -8,8 +8,8 @@ namespace {
 
 class Silence final : public SoundCues {
 public:
-    void Play(std::string_view) override {}
-    void Prepare(std::string_view) override {}
+    void Play(SoundCue) override {}
+    void Prepare(SoundCue) override {}
     void PlayPrepared() override {}
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "flow/game_state.h"
-#include "platform/fall_timer.h"
-#include "platform/random_source.h"
+#include "platform/system/random_source.h"
+#include "platform/timer/fall_timer.h"
 
 #include <array>
 #include <cstdint>

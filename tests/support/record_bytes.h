@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "records/saved_game.h"
 #include "records/top_table.h"
 #include "support/plain_game.h"

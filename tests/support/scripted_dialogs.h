@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/user_dialogs.h"
+#include "platform/widgets/user_dialogs.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,6 +1,6 @@
 #include "support/scripted_output.h"
 
-#include "platform/sdl_sound_player.h"
+#include "platform/audio/sdl_sound_player.h"
 #include "support/wait_for.h"
 
 #include <algorithm>

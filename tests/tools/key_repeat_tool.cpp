@@ -1,6 +1,6 @@
 // Prints the keyboard repeat that a pad's held move follows, as the game finds
 // it: "DELAY_MS INTERVAL_MS", or "off".
-#include "platform/gamepad_key_repeat.h"
+#include "platform/input/desktop_key_repeat.h"
 
 #include <QGuiApplication>
 #include <cstdio>

@@ -1,0 +1,115 @@
+#include "platform/audio/sdl_audio_device.h"
+
+#include "platform/audio/sound_device_presence.h"
+#include "platform/system/sdl_library.h"
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <stdexcept>
+#include <string>
+
+namespace padanka {
+namespace {
+
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints its failed attempts on the terminal; the
+// game only needs to know that there is no device. libasound has come with
+// SDL when SDL was built against it.
+void SilenceAlsa() {
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD)) {
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+            set(IgnoreAlsaError);
+        }
+        dlclose(alsa);
+    }
+}
+
+} // namespace
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Close();
+}
+
+void SdlAudioDevice::Open() {
+    if (device_ != 0) {
+        return;
+    }
+    if (!SoundDeviceMayExist(std::getenv)) {
+        throw std::runtime_error("není tu zvukový server ani zvuková karta");
+    }
+    const SdlLibrary& sdl = Sdl();
+    {
+        const std::unique_lock setup = LockSdlSetup();
+        // SDL would take SIGTERM and SIGINT for a quit event that nothing reads,
+        // and the game could then not be ended by kill, logout or Ctrl+C.
+        sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SilenceAlsa();
+        if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            const std::string reason = sdl.GetError();
+            sdl.TLSCleanup();
+            throw std::runtime_error(reason);
+        }
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = AudioFrequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = AudioChannels;
+    wanted.samples = 1024;
+    SDL_AudioSpec obtained{};
+    device_ = sdl.OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ == 0) {
+        const std::string reason = sdl.GetError();
+        const std::unique_lock setup = LockSdlSetup();
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
+        sdl.TLSCleanup();
+        throw std::runtime_error(reason);
+    }
+    sdl.PauseAudioDevice(device_, 0);
+}
+
+void SdlAudioDevice::Play(const std::vector<std::uint8_t>& samples) {
+    const SdlLibrary& sdl = Sdl();
+    sdl.ClearQueuedAudio(device_);
+    if (sdl.QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) != 0) {
+        throw std::runtime_error(sdl.GetError());
+    }
+}
+
+void SdlAudioDevice::Stop() {
+    if (device_ != 0) {
+        Sdl().ClearQueuedAudio(device_);
+    }
+}
+
+std::chrono::milliseconds SdlAudioDevice::Remaining() {
+    if (!Working()) {
+        return std::chrono::milliseconds(0);
+    }
+    return std::chrono::milliseconds(std::int64_t(Sdl().GetQueuedAudioSize(device_)) * 1000 /
+                                     AudioBytesPerSecond);
+}
+
+bool SdlAudioDevice::Working() {
+    // SDL stops a device whose server has gone away; it never plays again.
+    return device_ != 0 && Sdl().GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED;
+}
+
+void SdlAudioDevice::Close() {
+    if (device_ != 0) {
+        const SdlLibrary& sdl = Sdl();
+        sdl.CloseAudioDevice(device_);
+        device_ = 0;
+        const std::unique_lock setup = LockSdlSetup();
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
+        // SDL frees its per-thread error text only on threads it started; the
+        // device lives on the game's sound thread, so it is freed here and
+        // whenever opening fails.
+        sdl.TLSCleanup();
+    }
+}
+
+} // namespace padanka

@@ -1,0 +1,63 @@
+#include "platform/files/player_folders.h"
+
+#include "layout/program_folder.h"
+#include "platform/files/file_names.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <system_error>
+#include <unistd.h>
+
+namespace padanka {
+
+namespace {
+
+// access() answers for the real user, as the kernel will when the game writes;
+// a file is replaced by renaming a new one into the folder, so the folder
+// itself must be writable.
+bool CanCreateFilesIn(const std::filesystem::path& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+} // namespace
+
+PlayerFolders::PlayerFolders(std::filesystem::path programDir, std::filesystem::path userDataDir)
+    : programDir_(AsFolder(programDir)), userDataDir_(AsFolder(userDataDir)),
+      programDirWritable_(CanCreateFilesIn(programDir_)) {}
+
+// A file dialog told to start in a folder that is not there starts elsewhere,
+// so the player's folder is made here; when that fails the dialog copes.
+std::filesystem::path PlayerFolders::OwnFilesDir() const {
+    if (ProgramDirWritable()) {
+        return programDir_;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(userDataDir_, ignored);
+    return userDataDir_;
+}
+
+std::vector<std::filesystem::path> PlayerFolders::SkinFolders() const {
+    std::vector<std::filesystem::path> folders;
+    if (!ProgramDirWritable()) {
+        folders.push_back(AsFolder(FindNoCase(userDataDir_, files::SkinsFolder)));
+    }
+    folders.push_back(AsFolder(FindNoCase(programDir_, files::SkinsFolder)));
+    return folders;
+}
+
+// The application name set in main ("Padanka 2000") names the folder; no
+// organisation is set, so no further level is added.
+std::filesystem::path UserDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+void IgnoreRelativeDesktopFolders() {
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        const QString folder = qEnvironmentVariable(name);
+        if (!folder.isEmpty() && QDir::isRelativePath(folder)) {
+            qunsetenv(name);
+        }
+    }
+}
+
+} // namespace padanka

@@ -1,0 +1,36 @@
+#include "platform/files/settings_store.h"
+
+#include "platform/system/czech_reason.h"
+#include "platform/system/error.h"
+
+#include <QSettings>
+
+namespace padanka {
+
+SettingsStore::SettingsStore(QString organisation, QString application)
+    : organisation_(std::move(organisation)), application_(std::move(application)) {}
+
+bool SettingsStore::Contains(const QString& name) const {
+    return QSettings(organisation_, application_).contains(name);
+}
+
+QString SettingsStore::ReadString(const QString& name) const {
+    return QSettings(organisation_, application_).value(name).toString();
+}
+
+void SettingsStore::WriteString(const QString& name, const QString& value) {
+    QSettings settings(organisation_, application_);
+    settings.setValue(name, value);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        const std::filesystem::path file = settings.fileName().toStdString();
+        std::string reason = CzechWriteFailure(file);
+        if (reason.empty() && settings.status() == QSettings::FormatError) {
+            reason = "soubor nastavení je poškozený";
+        }
+        throw PlatformError("Nelze uložit nastavení \"" + name.toStdString() + "\" do", file,
+                            reason);
+    }
+}
+
+} // namespace padanka

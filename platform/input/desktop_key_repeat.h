@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/input/gamepad_actions.h"
+
+#include <optional>
+
+namespace padanka {
+
+// The desktop's keyboard repeat, which a held move of a pad follows; none when
+// the desktop has switched repeating off. On X (also XWayland) the X server
+// keeps it, as the player's settings set it; Qt passes on neither the delay
+// nor, on Linux, the rate, so elsewhere (Wayland alone) Qt's rate and
+// FallbackDelayMs, the delay most desktops start with, stand in. Asks the
+// running QGuiApplication.
+std::optional<KeyRepeat> DesktopKeyRepeat();
+
+inline constexpr unsigned FallbackDelayMs = 500;
+
+} // namespace padanka

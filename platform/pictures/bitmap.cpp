@@ -1,0 +1,99 @@
+#include "platform/pictures/bitmap.h"
+
+#include "platform/files/record_file.h"
+#include "platform/pictures/run_length_bitmap.h"
+#include "platform/system/czech_reason.h"
+#include "platform/system/error.h"
+
+#include <QImageReader>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace padanka {
+namespace {
+
+// Reserved for the decoded picture at most; the size check below keeps well under it.
+constexpr int AllocationLimitMegabytes = 32;
+// Runs of a picture of MaxPictureSide a side fill far less; more is no skin picture.
+constexpr std::size_t LargestRunLengthFile = 16 * 1024 * 1024;
+// Enough of the file to tell how its pixels are coded.
+constexpr std::size_t HeaderBytes = 64;
+
+Bytes FileStart(const std::filesystem::path& file) {
+    Bytes bytes(HeaderBytes);
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    bytes.resize(std::size_t(std::max<std::streamsize>(stream.gcount(), 0)));
+    return bytes;
+}
+
+// Qt's own reasons are English.
+std::string ReasonOf(QImageReader::ImageReaderError error) {
+    switch (error) {
+    case QImageReader::FileNotFoundError:
+        return "soubor neexistuje";
+    case QImageReader::DeviceError:
+        return "soubor nelze číst";
+    case QImageReader::UnsupportedFormatError:
+        return NotAPicture;
+    default:
+        return "obrázek je poškozený nebo neúplný";
+    }
+}
+
+} // namespace
+
+QImage LoadBitmap(const std::filesystem::path& file) {
+    if (const std::string failure = CzechReadFailure(file); !failure.empty()) {
+        throw PlatformError("Nelze načíst obrázek", file, failure);
+    }
+    QImageReader reader(QString::fromStdString(file.string()), "bmp");
+    reader.setAllocationLimit(AllocationLimitMegabytes);
+    // A few hundred bytes of run-length data can claim thousands of pixels a side:
+    // the header is checked before anything is decoded. A negative height is a
+    // picture stored top row first.
+    const QSize size = reader.size();
+    if (std::abs(std::int64_t(size.width())) > MaxPictureSide ||
+        std::abs(std::int64_t(size.height())) > MaxPictureSide) {
+        throw PlatformError("Nelze načíst obrázek", file,
+                            "obrázek má " + std::to_string(size.width()) + " × " +
+                                std::to_string(size.height()) + " bodů, smí mít nejvýše " +
+                                std::to_string(MaxPictureSide) + " bodů na každé straně");
+    }
+    if (IsRunLengthBitmap(FileStart(file))) {
+        const QImage picture =
+            DecodeRunLengthBitmap(ReadWholeFile(file, LargestRunLengthFile), MaxPictureSide);
+        if (picture.isNull()) {
+            throw PlatformError("Nelze načíst obrázek", file,
+                                ReasonOf(QImageReader::InvalidDataError));
+        }
+        return picture;
+    }
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        throw PlatformError("Nelze načíst obrázek", file, ReasonOf(reader.error()));
+    }
+    return picture;
+}
+
+QImage WithKeyColourRemoved(const QImage& picture) {
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    if (result.isNull()) {
+        return result;
+    }
+    const QRgb key = result.pixel(0, result.height() - 1) | 0xff000000u;
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            if ((line[x] | 0xff000000u) == key) {
+                line[x] = 0;
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace padanka

@@ -1,0 +1,20 @@
+#include "platform/system/error.h"
+
+namespace padanka {
+namespace {
+
+std::string ComposeMessage(const std::string& operation, const std::filesystem::path& file,
+                           const std::string& reason) {
+    std::string message = operation + " \"" + file.string() + "\"";
+    if (!reason.empty()) {
+        message += ": " + reason;
+    }
+    return message;
+}
+
+} // namespace
+
+PlatformError::PlatformError(std::string operation, std::filesystem::path file, std::string reason)
+    : std::runtime_error(ComposeMessage(operation, file, reason)), file_(std::move(file)) {}
+
+} // namespace padanka

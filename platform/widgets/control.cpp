@@ -1,0 +1,28 @@
+#include "platform/widgets/control.h"
+
+#include "platform/widgets/surface.h"
+
+namespace padanka {
+
+Control::Control(Surface& surface, const QRect& geometry) : surface_(surface), geometry_(geometry) {
+    surface_.Register(this);
+    Repaint();
+}
+
+Control::~Control() {
+    Repaint();
+    surface_.Unregister(this);
+}
+
+void Control::SetVisible(bool visible) {
+    if (visible != visible_) {
+        visible_ = visible;
+        Repaint();
+    }
+}
+
+void Control::Repaint() const {
+    surface_.update(geometry_);
+}
+
+} // namespace padanka

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/widgets/cell.h"
+#include "platform/widgets/control.h"
+
+#include <QImage>
+#include <filesystem>
+#include <functional>
+
+namespace padanka {
+
+// An image drawn at its own size from the control's top-left corner; when
+// transparent, the colour of the picture's bottom-left pixel is left out. As a
+// grid cell its shown flag is the cell's occupancy.
+class PictureControl final : public Control, public Cell {
+public:
+    PictureControl(Surface& surface, const QRect& geometry, bool transparent = false);
+
+    // Throws PlatformError naming the file when it cannot be read.
+    void LoadPicture(const std::filesystem::path& file);
+    const QImage& Picture() const { return picture_; }
+
+    bool IsShown() const override { return Visible(); }
+    void Show() override { SetVisible(true); }
+    void Hide() override { SetVisible(false); }
+
+    std::function<void(const PointerEvent&)> OnPress;
+    std::function<void(const PointerEvent&)> OnMove;
+    std::function<void(const PointerEvent&)> OnRelease;
+    std::function<void()> OnClick;
+
+    void Paint(QPainter& painter) const override;
+    void PointerPressed(const PointerEvent& event) override;
+    void PointerMoved(const PointerEvent& event) override;
+    void PointerReleased(const PointerEvent& event) override;
+
+private:
+    bool transparent_;
+    bool leftPressed_ = false;
+    QImage picture_;
+};
+
+} // namespace padanka

@@ -1,0 +1,45 @@
+#include "platform/widgets/text_label.h"
+
+#include <QPainter>
+
+namespace padanka {
+
+TextLabel::TextLabel(Surface& surface, const QRect& geometry) : Control(surface, geometry) {}
+
+void TextLabel::SetCaption(const QString& caption) {
+    if (caption != caption_) {
+        caption_ = caption;
+        Repaint();
+    }
+}
+
+void TextLabel::SetFont(const QFont& font) {
+    font_ = font;
+    Repaint();
+}
+
+void TextLabel::SetColour(const QColor& colour) {
+    colour_ = colour;
+    Repaint();
+}
+
+void TextLabel::SetAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    Repaint();
+}
+
+void TextLabel::SetBackground(const QColor& background) {
+    background_ = background;
+    Repaint();
+}
+
+void TextLabel::Paint(QPainter& painter) const {
+    if (background_.isValid()) {
+        painter.fillRect(Geometry(), background_);
+    }
+    painter.setFont(font_);
+    painter.setPen(colour_);
+    painter.drawText(Geometry(), int(alignment_), caption_);
+}
+
+} // namespace padanka
