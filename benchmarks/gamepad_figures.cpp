@@ -19,6 +19,7 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -90,8 +91,10 @@ double ProcessCpuMs() {
 // CPU milliseconds per 10 s of the event loop left to itself.
 double IdleCpuPer10s(int seconds) {
     const double before = ProcessCpuMs();
-    QTimer::singleShot(seconds * 1000, [] { QCoreApplication::quit(); });
-    QCoreApplication::exec();
+    // A loop of its own: the application's would say it is about to quit.
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
     return (ProcessCpuMs() - before) * 10 / seconds;
 }
 
