@@ -109,10 +109,10 @@ void TimeStartupSteps(const std::filesystem::path& programDir, int repeats) {
     TimeStep("skin dialog made", repeats, clear, [&] { window = std::make_unique<TForm3>(*form); });
     TimeStep("preview window made", repeats, clear,
              [&] { window = std::make_unique<TForm4>(*form); });
-    TimeStep("high-score table made", repeats, clear, [&] {
+    TimeStep("high-score table made (first shown)", repeats, clear, [&] {
         window = std::make_unique<TForm5>(form->Folders(), services.Dialogs, form.get());
     });
-    TimeStep("name entry made", repeats, clear, [&] {
+    TimeStep("name entry made (first needed)", repeats, clear, [&] {
         window = std::make_unique<TForm6>(form->Folders(), services.Dialogs, form.get());
     });
     window.reset();

@@ -5,15 +5,27 @@
 
 namespace padanka {
 
-Program::Program(const ShellServices& services) {
+Program::Program(const ShellServices& services) : dialogs_(services.Dialogs) {
     form1_ = std::make_unique<TForm1>(services);
     const std::filesystem::path& programDir = form1_->State().ProgramDir;
     aboutBox_ = std::make_unique<TAboutBox>(form1_.get(), programDir);
     form3_ = std::make_unique<TForm3>(*form1_);
     form4_ = std::make_unique<TForm4>(*form1_);
-    form5_ = std::make_unique<TForm5>(form1_->Folders(), services.Dialogs, form1_.get());
-    form6_ = std::make_unique<TForm6>(form1_->Folders(), services.Dialogs, form1_.get());
     form1_->SetCompanions(*this);
+}
+
+TForm5& Program::Form5() {
+    if (!form5_) {
+        form5_ = std::make_unique<TForm5>(form1_->Folders(), dialogs_, form1_.get());
+    }
+    return *form5_;
+}
+
+TForm6& Program::Form6() {
+    if (!form6_) {
+        form6_ = std::make_unique<TForm6>(form1_->Folders(), dialogs_, form1_.get());
+    }
+    return *form6_;
 }
 
 void Program::ShowAboutBox() {
@@ -21,9 +33,10 @@ void Program::ShowAboutBox() {
 }
 
 void Program::ShowTopTable() {
-    form5_->show();
-    form5_->raise();
-    form5_->activateWindow();
+    TForm5& table = Form5();
+    table.show();
+    table.raise();
+    table.activateWindow();
 }
 
 void Program::SwitchPreview() {
@@ -52,7 +65,7 @@ void Program::FindEarnedRank() {
     const TopTable table = ReadTopTableForUpdate(TopTableFile(form1_->Folders()));
     state.EarnedRank = padanka::FindEarnedRank(table, state.Scores.Score);
     if (state.EarnedRank != 0) {
-        form6_->ShowForPlace(state.EarnedRank, state.Scores.Score);
+        Form6().ShowForPlace(state.EarnedRank, state.Scores.Score);
     }
 }
 

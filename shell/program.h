@@ -11,10 +11,11 @@
 
 namespace padanka {
 
-// The program's windows, each made once at start, in this order, and living
-// until the end: the main window, the about box, the skin dialog, the preview
-// window, the high-score table and the name entry. It carries the main
-// window's commands to the others.
+// The program's windows, each made once and living until the end: the main
+// window, the about box, the skin dialog and the preview window at start, in
+// this order; the high-score table and the name entry when first needed, since
+// making their twenty labels and the name field would delay the window's
+// first appearance. It carries the main window's commands to the others.
 class Program final : private MainWindowCompanions {
 public:
     // Throws PlatformError naming the file when the program folder or the skin
@@ -25,8 +26,8 @@ public:
     TAboutBox& AboutBox() { return *aboutBox_; }
     TForm3& Form3() { return *form3_; }
     TForm4& Form4() { return *form4_; }
-    TForm5& Form5() { return *form5_; }
-    TForm6& Form6() { return *form6_; }
+    TForm5& Form5();
+    TForm6& Form6();
 
 private:
     void ShowAboutBox() override;
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<TForm4> form4_;
     std::unique_ptr<TForm5> form5_;
     std::unique_ptr<TForm6> form6_;
+    UserDialogs& dialogs_;
 };
 
 } // namespace padanka
