@@ -10,6 +10,7 @@
 #include "figures.h"
 #include "first_item_dialogs.h"
 #include "layout/window_layout.h"
+#include "measured_window.h"
 #include "platform/audio/sound_player.h"
 #include "platform/input/device_node_watch.h"
 #include "platform/input/gamepad_input.h"
@@ -20,8 +21,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <SDL.h>
@@ -35,43 +34,12 @@
 namespace padanka {
 namespace {
 
+using figures::Click;
 using figures::Clock;
+using figures::Key;
 using figures::Milliseconds;
-
-class Silence final : public SoundPlayer {
-public:
-    void SetFileName(const std::filesystem::path&) override {}
-    void Open() override {}
-    void Play() override {}
-    void Close() override {}
-    void CheckDevice(CheckAnswer answer) override { answer({}); }
-    void SetFailureHandler(FailureHandler) override {}
-};
-
-class PaintCounter final : public QObject {
-public:
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        Paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
-void Click(QWidget& window, QPoint position) {
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, position, window.mapToGlobal(position), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(&window, &event);
-    }
-}
-
-void Key(QWidget& window, QEvent::Type type, Qt::Key key) {
-    QKeyEvent event(type, key, Qt::NoModifier);
-    QApplication::sendEvent(&window, &event);
-}
+using figures::PaintCounter;
+using figures::Silence;
 
 // Runs the event loop until done() or a second has passed; answers done().
 bool RunUntil(const std::function<bool()>& done) {

@@ -6,6 +6,7 @@
 #include "figures.h"
 #include "first_item_dialogs.h"
 #include "layout/window_layout.h"
+#include "measured_window.h"
 #include "platform/audio/sdl_sound_player.h"
 #include "platform/audio/sound_player.h"
 #include "platform/system/random_source.h"
@@ -14,8 +15,6 @@
 #include "shell/program.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
@@ -26,8 +25,12 @@
 namespace padanka {
 namespace {
 
+using figures::Click;
 using figures::Clock;
+using figures::Key;
 using figures::Milliseconds;
+using figures::PaintCounter;
+using figures::Silence;
 
 // How long this thread has waited for a CPU while ready to run, from the
 // scheduler's count: on a busy machine it explains late ticks.
@@ -73,41 +76,6 @@ std::vector<double> TickErrors(unsigned intervalMs, int ticks, SoundPlayer& soun
     std::printf("  waited for a CPU while ready: %.1f ms in %d ticks\n",
                 RunQueueWaitMs() - waitBefore, ticks);
     return errors;
-}
-
-class Silence final : public SoundPlayer {
-public:
-    void SetFileName(const std::filesystem::path&) override {}
-    void Open() override {}
-    void Play() override {}
-    void Close() override {}
-    void CheckDevice(CheckAnswer answer) override { answer({}); }
-    void SetFailureHandler(FailureHandler) override {}
-};
-
-class PaintCounter final : public QObject {
-public:
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        Paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
-void Click(QWidget& window, QPoint position) {
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, position, window.mapToGlobal(position), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(&window, &event);
-    }
-}
-
-void Key(QWidget& window, QEvent::Type type, Qt::Key key) {
-    QKeyEvent event(type, key, Qt::NoModifier);
-    QApplication::sendEvent(&window, &event);
 }
 
 // From the press of Left or Right until the window has painted the moved piece;
