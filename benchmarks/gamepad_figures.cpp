@@ -34,12 +34,7 @@
 namespace padanka {
 namespace {
 
-using figures::Click;
-using figures::Clock;
-using figures::Key;
-using figures::Milliseconds;
-using figures::PaintCounter;
-using figures::Silence;
+using namespace figures;
 
 // Runs the event loop until done() or a second has passed; answers done().
 bool RunUntil(const std::function<bool()>& done) {

@@ -25,12 +25,7 @@
 namespace padanka {
 namespace {
 
-using figures::Click;
-using figures::Clock;
-using figures::Key;
-using figures::Milliseconds;
-using figures::PaintCounter;
-using figures::Silence;
+using namespace figures;
 
 // How long this thread has waited for a CPU while ready to run, from the
 // scheduler's count: on a busy machine it explains late ticks.
