@@ -9,6 +9,7 @@
 #include "measured_window.h"
 #include "platform/audio/sdl_sound_player.h"
 #include "platform/audio/sound_player.h"
+#include "platform/files/file_names.h"
 #include "platform/system/random_source.h"
 #include "platform/timer/fall_timer.h"
 #include "platform/timer/qt_timer_clock.h"
@@ -39,9 +40,11 @@ double RunQueueWaitMs() {
 
 // |actual - nominal| of each interval between two ticks of the game's fall timer,
 // with a sound of the program folder played on every fourth tick through the
-// game's own player, as landings and turns do.
+// game's own player, as landings and turns do. How long each sound held up
+// the game's thread is added to soundCalls.
 std::vector<double> TickErrors(unsigned intervalMs, int ticks, SoundPlayer& sounds,
-                               const std::filesystem::path& programDir) {
+                               const std::filesystem::path& programDir,
+                               std::vector<double>& soundCalls) {
     QtTimerClock clock;
     FallTimer timer(clock);
     std::vector<double> errors;
@@ -54,10 +57,13 @@ std::vector<double> TickErrors(unsigned intervalMs, int ticks, SoundPlayer& soun
         }
         last = now;
         if (errors.size() % 4 == 0) {
+            const Clock::time_point soundStart = Clock::now();
             sounds.Close();
-            sounds.SetFileName(programDir / (errors.size() % 8 == 0 ? "down.wav" : "rotace.wav"));
+            sounds.SetFileName(
+                FindNoCase(programDir, errors.size() % 8 == 0 ? "down.wav" : "rotace.wav"));
             sounds.Open();
             sounds.Play();
+            soundCalls.push_back(Milliseconds(Clock::now() - soundStart));
         }
         if (int(errors.size()) == ticks) {
             timer.SetEnabled(false);
@@ -140,12 +146,18 @@ int main(int argc, char** argv) {
         QCoreApplication::quit();
     });
     QCoreApplication::exec();
+    std::vector<double> soundCalls;
     if (fastTicks > 0) {
-        padanka::figures::PrintFigures("fall tick |actual-nominal| 50 ms",
-                                       padanka::TickErrors(50, fastTicks, sounds, argv[1]));
+        padanka::figures::PrintFigures(
+            "fall tick |actual-nominal| 50 ms",
+            padanka::TickErrors(50, fastTicks, sounds, argv[1], soundCalls));
     }
     if (slowTicks > 0) {
-        padanka::figures::PrintFigures("fall tick |actual-nominal| 500 ms",
-                                       padanka::TickErrors(500, slowTicks, sounds, argv[1]));
+        padanka::figures::PrintFigures(
+            "fall tick |actual-nominal| 500 ms",
+            padanka::TickErrors(500, slowTicks, sounds, argv[1], soundCalls));
+    }
+    if (!soundCalls.empty()) {
+        padanka::figures::PrintFigures("a sound's calls on the game's thread", soundCalls);
     }
 }

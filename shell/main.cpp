@@ -3,6 +3,7 @@
 #include "platform/files/player_folders.h"
 #include "platform/files/program_folder_location.h"
 #include "platform/input/gamepad_input.h"
+#include "platform/system/after_first_paint.h"
 #include "platform/system/error.h"
 #include "platform/system/random_source.h"
 #include "platform/system/startup_timeline.h"
@@ -57,8 +58,6 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path programDir = padanka::ProgramFolder(
         QCoreApplication::applicationDirPath().toStdString(), PADANKA_DATA_FROM_EXECUTABLE);
-    QApplication::setWindowIcon(
-        QIcon(QString::fromStdString((programDir / padanka::files::WindowIcon).string())));
 
     padanka::SdlSoundPlayer player;
     padanka::QtUserDialogs dialogs;
@@ -70,6 +69,11 @@ int main(int argc, char** argv) {
         padanka::Program program(services);
         // kill, logout and Ctrl+C end the program as closing its window does.
         const padanka::TerminationSignals termination([&program] { program.Form1().close(); });
+        // Reading the icon loads Qt's picture plugins: the window comes first.
+        padanka::AfterFirstPaint(program.Form1(), [&programDir] {
+            QApplication::setWindowIcon(
+                QIcon(QString::fromStdString((programDir / padanka::files::WindowIcon).string())));
+        });
         padanka::MarkFirstPaint(program.Form1());
         program.Form1().show();
         program.Form1().activateWindow();

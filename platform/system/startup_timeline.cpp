@@ -1,7 +1,7 @@
 #include "platform/system/startup_timeline.h"
 
-#include <QEvent>
-#include <QWidget>
+#include "platform/system/after_first_paint.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -39,28 +39,6 @@ double ProcessStartMilliseconds() {
     return std::stod(field) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
-// Sees the first paint event arrive and marks its end once the event loop is
-// back, after the paint and its flush to the screen.
-class FirstPaintWatch final : public QObject {
-public:
-    explicit FirstPaintWatch(QWidget& window) : QObject(&window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    MarkStartupStep("first paint done");
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 void MarkStartupStep(const char* step) {
@@ -73,7 +51,7 @@ void MarkStartupStep(const char* step) {
 
 void MarkFirstPaint(QWidget& window) {
     if (TimelineWanted()) {
-        window.installEventFilter(new FirstPaintWatch(window));
+        AfterFirstPaint(window, [] { MarkStartupStep("first paint done"); });
     }
 }
 

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# A sound plays to its end on a server that holds 400 ms of it: the real game,
+# under PulseAudio or PipeWire with the stream's latency raised as a slow
+# server or a Bluetooth sink has it, plays its start sound and the landing
+# sound while the null sink's monitor is recorded. A short sound is the hard
+# case: the server starts playing only once its buffer has filled, long after
+# the game handed the sound over. Every sound must reach the sink whole.
+set -euo pipefail
+program=$1
+condition=$2
+here=$(dirname "$0")
+source "$here/x_session.sh"
+source "$here/sound_session.sh"
+recorder= watcher=
+trap 'stop_sound_server; kill $recorder $watcher "$game" "$xserver" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+start_sound_server "$workdir" "$condition"
+# PulseAudio rewinds its sinks to mix a new stream in sooner, and what a
+# monitor has already passed on is not passed on again: without rewinds, the
+# monitor hears every sample the game sent.
+if [ "$condition" = pulseaudio ]; then
+  pactl load-module module-null-sink sink_name=norewinds norewinds=1 >/dev/null
+  pactl set-default-sink norewinds
+  sink=norewinds
+else
+  sink=nullsink
+fi
+
+wait_until() {
+  local limit=$1; shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.02
+  done
+}
+menu_shown() { [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l)" -ge 2 ]; }
+# The game's streams come and go with its device: the start-up check opens it
+# once, each sound (or sounds close together) again.
+opened() { grep -c "'new' on sink-input" "$workdir/events" || true; }
+closed() { grep -c "'remove' on sink-input" "$workdir/events" || true; }
+opened_at_least() { [ "$(opened)" -ge "$1" ]; }
+closed_at_least() { [ "$(closed)" -ge "$1" ]; }
+all_closed() { [ "$(closed)" -eq "$(opened)" ]; }
+
+# The span of each sound heard, from its first to its last sample above a
+# fortieth of full scale, in milliseconds, one line each; sounds are at least
+# 100 ms apart. 22050 samples per second, mono, 16 bits.
+spans_ms() {
+  od -An -v -td2 -w2 -j "$2" "$1" | awk '
+    function end_sound() { if (first) printf "%d\n", (last - first + 1) / 22.05; first = 0 }
+    { v = $1 < 0 ? -$1 : $1 }
+    v > 800 { if (first && NR - last > 2205) end_sound(); if (!first) first = NR; last = NR }
+    END { end_sound() }'
+}
+expected_ms() {
+  local sound
+  sound=$(dirname "$(realpath "$program")")/$1
+  spans_ms "$sound" $(($(grep -obUa data "$sound" | head -n 1 | cut -d: -f1) + 8))
+}
+
+stdbuf -oL pactl subscribe >"$workdir/events" &
+watcher=$!
+parec --raw --format=s16le --channels=1 --rate=22050 --latency-msec=20 \
+  --device="$sink.monitor" >"$workdir/recorded.raw" &
+recorder=$!
+
+PULSE_LATENCY_MSEC=400 start_game "$program"
+wait_until 30 closed_at_least 1 || { echo "the start-up check never opened the device"; exit 1; }
+echo "the start-up check opened and closed the device"
+
+xdotool mousemove --window "$window" 260 393 click 1
+wait_until 20 menu_shown || { echo "no menu for a new game"; exit 1; }
+xdotool key Down Return
+wait_until 20 opened_at_least 2 || { echo "the start sound never opened the device"; exit 1; }
+wait_until 20 closed_at_least 2 || { echo "the device never closed after the start sound"; exit 1; }
+# A held Down drops the piece until it lands.
+xdotool keydown Down
+wait_until 20 opened_at_least 3 || { echo "no landing sound"; exit 1; }
+xdotool keyup Down
+wait_until 20 all_closed || { echo "the device never closed after the landing"; exit 1; }
+# What the sink played last is still on its way to the recorder.
+sleep 0.5
+kill "$recorder"
+
+mapfile -t heard < <(spans_ms "$workdir/recorded.raw" 0)
+start=$(expected_ms start.wav)
+landing=$(expected_ms down.wav)
+echo "in the files: start ${start} ms, landing ${landing} ms; reached the sink: ${heard[*]} ms"
+[ "${#heard[@]}" -ge 2 ] || { echo "a sound never reached the sink"; exit 1; }
+[ "${heard[0]}" -ge $((start - 10)) ] || { echo "the start sound was cut short"; exit 1; }
+for span in "${heard[@]:1}"; do
+  [ "$span" -ge $((landing - 10)) ] || { echo "a landing sound was cut short"; exit 1; }
+done
+echo "every sound reached the sink whole"
