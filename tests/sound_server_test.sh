@@ -12,16 +12,6 @@ source "$here/sound_session.sh"
 trap 'stop_sound_server; kill "$game" "$xserver" 2>/dev/null || true; rm -rf "$workdir"' EXIT
 start_sound_server "$workdir" "$condition"
 
-# Waits up to $1 seconds for the command to succeed.
-wait_until() {
-  local limit=$1; shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.02
-  done
-}
-menu_shown() { [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l)" -ge 2 ]; }
 menu_gone() { ! menu_shown; }
 game_stream_on_sink() {
   pactl list sink-inputs | grep -q "application.process.id = \"$game\""

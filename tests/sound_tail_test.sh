@@ -25,15 +25,6 @@ else
   sink=nullsink
 fi
 
-wait_until() {
-  local limit=$1; shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.02
-  done
-}
-menu_shown() { [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l)" -ge 2 ]; }
 # The game's streams come and go with its device: the start-up check opens it
 # once, each sound (or sounds close together) again.
 opened() { grep -c "'new' on sink-input" "$workdir/events" || true; }

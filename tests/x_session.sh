@@ -27,6 +27,20 @@ start_game() {
     [ -n "$window" ] || { echo "no window appeared"; cat "$workdir/log"; exit 1; }
 }
 
+# Waits up to $1 seconds for the command to succeed.
+wait_until() {
+    local limit=$1
+    shift
+    local end=$((SECONDS + limit))
+    until "$@"; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.02
+    done
+}
+
+# Whether a second window of the game shows: its menu, or a dialog.
+menu_shown() { [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l)" -ge 2 ]; }
+
 # Waits up to $1 seconds for the program to end; prints its exit status.
 wait_for_end() {
     local start=$EPOCHREALTIME
