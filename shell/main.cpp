@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         padanka::Program program(services);
         // kill, logout and Ctrl+C end the program as closing its window does.
         const padanka::TerminationSignals termination([&program] { program.Form1().close(); });
-        // Reading the icon loads Qt's picture plugins: the window comes first.
+        // The window shows without its icon; the icon is read once it has been painted.
         padanka::AfterFirstPaint(program.Form1(), [&programDir] {
             QApplication::setWindowIcon(
                 QIcon(QString::fromStdString((programDir / padanka::files::WindowIcon).string())));
