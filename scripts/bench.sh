@@ -95,13 +95,19 @@ cpu_snapshot() {
 
 # CPU milliseconds per 10 s between two snapshots over SECONDS: the threads seen
 # at the end, each from its start value (0 when it began in between), plus the
-# ticks of the threads that ended in between.
+# ticks of the threads that ended in between. The dead count is a difference of
+# tick-rounded totals, off by a tick either way, so it is taken only when a
+# thread did end.
 cpu_per_10s() {
   awk -v tick="$tick" -v seconds="$3" '
     FNR == NR { before[$1] = $2; next }
-    $1 == "dead" { ms += ($2 - before["dead"]) * 1000 / tick; next }
-    { ms += ($2 - before[$1]) / 1e6 }
-    END { printf "%.1f", ms * 10 / seconds }' "$1" "$2"
+    $1 == "dead" { dead = $2 - before["dead"]; next }
+    { ms += ($2 - before[$1]) / 1e6; seen[$1] = 1 }
+    END {
+      for (task in before) if (task != "dead" && !(task in seen)) ended = 1
+      if (ended) ms += dead * 1000 / tick
+      printf "%.1f", ms * 10 / seconds
+    }' "$1" "$2"
 }
 
 status_field() { awk -v name="$2:" '$1 == name { print $2 }' "/proc/$1/status"; }
