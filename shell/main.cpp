@@ -5,6 +5,7 @@
 #include "platform/input/gamepad_input.h"
 #include "platform/system/after_first_paint.h"
 #include "platform/system/error.h"
+#include "platform/system/process_end.h"
 #include "platform/system/random_source.h"
 #include "platform/system/startup_timeline.h"
 #include "platform/system/termination_signals.h"
@@ -56,15 +57,17 @@ int main(int argc, char** argv) {
     }
     padanka::RegisterFontSubstitutes();
 
-    const std::filesystem::path programDir = padanka::ProgramFolder(
+    const padanka::ProgramLocation location = padanka::LocateProgramFolder(
         QCoreApplication::applicationDirPath().toStdString(), PADANKA_DATA_FROM_EXECUTABLE);
+    const std::filesystem::path& programDir = location.Folder;
 
     padanka::SdlSoundPlayer player;
     padanka::QtUserDialogs dialogs;
     padanka::QtTimerClock clock;
     padanka::QuitOnMainWindowClosed end;
     const padanka::ShellServices services{
-        programDir, padanka::UserDataFolder(), random, player, dialogs, clock, end};
+        programDir, padanka::UserDataFolder(), random, player, dialogs, clock,
+        end,        location.Installed};
     try {
         padanka::Program program(services);
         // kill, logout and Ctrl+C end the program as closing its window does.
@@ -84,7 +87,11 @@ int main(int argc, char** argv) {
         padanka::GamepadInput pads(padRepeatClock);
         const padanka::GamepadKeys padKeys(program, pads);
         pads.StartLater();
-        return QApplication::exec();
+        const int exitCode = QApplication::exec();
+        // The windows are closed and every file is written: whatever the sound
+        // device is doing, the program is gone soon.
+        padanka::EndProcessWithin(padanka::EndGrace, exitCode);
+        return exitCode;
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Padanka 2000"),
                               QString::fromStdString(error.what()));
