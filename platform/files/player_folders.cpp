@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QStandardPaths>
-#include <system_error>
 #include <unistd.h>
 
 namespace padanka {
@@ -21,19 +20,16 @@ bool CanCreateFilesIn(const std::filesystem::path& folder) {
 
 } // namespace
 
-PlayerFolders::PlayerFolders(std::filesystem::path programDir, std::filesystem::path userDataDir)
+PlayerFolders::PlayerFolders(std::filesystem::path programDir, std::filesystem::path userDataDir,
+                             bool installed)
     : programDir_(AsFolder(programDir)), userDataDir_(AsFolder(userDataDir)),
-      programDirWritable_(CanCreateFilesIn(programDir_)) {}
+      programDirWritable_(!installed && CanCreateFilesIn(programDir_)) {}
 
-// A file dialog told to start in a folder that is not there starts elsewhere,
-// so the player's folder is made here; when that fails the dialog copes.
 std::filesystem::path PlayerFolders::OwnFilesDir() const {
     if (ProgramDirWritable()) {
         return programDir_;
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(userDataDir_, ignored);
-    return userDataDir_;
+    return AsFolder(QDir::homePath().toStdString());
 }
 
 std::vector<std::filesystem::path> PlayerFolders::SkinFolders() const {
