@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 
 #include <QDir>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -135,6 +136,45 @@ TEST(RecordFiles, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
         EXPECT_TRUE(std::filesystem::is_symlink(file));
         EXPECT_EQ(ReadBytes(target), Bytes(7, 2));
         EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"hra.pds", "hry"}));
+    }
+}
+
+// A chain of links is saved through as far as the system itself follows one
+// (40 links), and a longer one is refused as the system refuses it.
+TEST(RecordFiles, AChainOfLinksIsFollowedAsFarAsTheSystemFollowsIt) {
+    for (const int links : {40, 41}) {
+        SCOPED_TRACE(links);
+        TempFolder folder;
+        const auto target = folder.Path() / "cil.pds";
+        WriteBytes(target, Bytes(5, 1));
+        std::filesystem::path file = target;
+        for (int link = 1; link <= links; ++link) {
+            const auto next = folder.Path() / ("odkaz" + std::to_string(link) + ".pds");
+            std::filesystem::create_symlink(file.filename(), next);
+            file = next;
+        }
+        const int descriptor = ::open(file.c_str(), O_WRONLY);
+        const bool systemFollows = descriptor >= 0;
+        if (systemFollows) {
+            ::close(descriptor);
+        }
+        EXPECT_EQ(systemFollows, links == 40) << "the system's own limit";
+
+        if (systemFollows) {
+            WriteFileAtomically(file, Bytes(7, 2));
+            EXPECT_EQ(ReadBytes(target), Bytes(7, 2));
+            EXPECT_TRUE(std::filesystem::is_symlink(file));
+        } else {
+            try {
+                WriteFileAtomically(file, Bytes(7, 2));
+                ADD_FAILURE() << "a chain the system refuses is saved through";
+            } catch (const PlatformError& error) {
+                EXPECT_NE(std::string(error.what()).find("příliš mnoho symbolických odkazů"),
+                          std::string::npos)
+                    << error.what();
+            }
+            EXPECT_EQ(ReadBytes(target), Bytes(5, 1));
+        }
     }
 }
 

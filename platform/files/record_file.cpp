@@ -69,8 +69,8 @@ bool WriteAll(int descriptor, const Bytes& bytes) {
     return true;
 }
 
-// Links are followed one by one, as the kernel would, however deep a chain
-// goes before it loops.
+// Links are followed one by one, as the kernel would: as many in a chain as it
+// follows, and a longer chain or a loop is refused as it refuses them.
 constexpr int LinksFollowed = 40;
 
 // Where a save of file goes: a link is saved through to its target, as editing
@@ -78,10 +78,13 @@ constexpr int LinksFollowed = 40;
 // yet is created.
 std::filesystem::path SaveTarget(const std::filesystem::path& file) {
     std::filesystem::path target = file;
-    for (int followed = 0; followed < LinksFollowed; ++followed) {
+    for (int followed = 0;; ++followed) {
         std::error_code error;
         if (!std::filesystem::is_symlink(target, error)) {
             return target;
+        }
+        if (followed == LinksFollowed) {
+            throw PlatformError(WriteFailure, file, CzechReason(ELOOP));
         }
         const std::filesystem::path next = std::filesystem::read_symlink(target, error);
         if (error) {
@@ -89,7 +92,6 @@ std::filesystem::path SaveTarget(const std::filesystem::path& file) {
         }
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    throw PlatformError(WriteFailure, file, CzechReason(ELOOP));
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& target) {
