@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QStyleHints>
-#include <algorithm>
 #include <cstdlib>
 #include <dlfcn.h>
 // The XKB header names a field "explicit", which C++ reserves.
@@ -52,7 +51,7 @@ bool AskX(std::optional<KeyRepeat>& repeat) {
     }
     repeat.reset();
     if ((controls->enabledControls & XCB_XKB_BOOL_CTRL_REPEAT_KEYS) != 0) {
-        repeat = KeyRepeat{controls->repeatDelay, std::max(1u, unsigned(controls->repeatInterval))};
+        repeat = BoundedKeyRepeat(controls->repeatDelay, controls->repeatInterval);
     }
     std::free(controls);
     return true;
@@ -65,8 +64,8 @@ std::optional<KeyRepeat> DesktopKeyRepeat() {
     if (AskX(repeat)) {
         return repeat;
     }
-    const int rate = std::max(1, QGuiApplication::styleHints()->keyboardAutoRepeatRate());
-    return KeyRepeat{FallbackDelayMs, unsigned(1000 / rate)};
+    return KeyRepeatAtRate(FallbackDelayMs,
+                           QGuiApplication::styleHints()->keyboardAutoRepeatRate());
 }
 
 } // namespace padanka
