@@ -2,23 +2,12 @@
 
 #include "layout/program_folder.h"
 #include "platform/files/file_names.h"
+#include "platform/files/folder_access.h"
 
 #include <QDir>
 #include <QStandardPaths>
-#include <unistd.h>
 
 namespace padanka {
-
-namespace {
-
-// access() answers for the real user, as the kernel will when the game writes;
-// a file is replaced by renaming a new one into the folder, so the folder
-// itself must be writable.
-bool CanCreateFilesIn(const std::filesystem::path& folder) {
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-} // namespace
 
 PlayerFolders::PlayerFolders(std::filesystem::path programDir, std::filesystem::path userDataDir,
                              bool installed)

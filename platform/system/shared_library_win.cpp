@@ -1,6 +1,6 @@
 #include "platform/system/shared_library.h"
 
-#include "platform/system/czech_reason.h"
+#include "platform/system/windows_reason.h"
 
 #include <stdexcept>
 #include <string>
@@ -16,7 +16,7 @@ void* LoadLibraryForGood(const char* file) {
     HMODULE library = ::LoadLibraryExA(
         file, nullptr, LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (library == nullptr) {
-        throw std::runtime_error(std::string(file) + ": " + CzechReason(int(::GetLastError())));
+        throw std::runtime_error(std::string(file) + ": " + CzechWindowsReason(::GetLastError()));
     }
     return library;
 }
