@@ -5,6 +5,7 @@
 #include "platform/audio/sound_player.h"
 #include "platform/files/file_names.h"
 #include "platform/system/error.h"
+#include "platform/system/path_text.h"
 
 namespace padanka {
 
@@ -86,7 +87,7 @@ void SoundStep::ReportOnce(const std::string& file, const std::string& message) 
 
 void SoundStep::ReportDeviceFailure(const std::filesystem::path& file, const std::string& message) {
     const auto sound = soundOfFile_.find(file);
-    ReportOnce(sound != soundOfFile_.end() ? sound->second : file.filename().string(), message);
+    ReportOnce(sound != soundOfFile_.end() ? sound->second : PathUtf8(file.filename()), message);
 }
 
 void SoundStep::Prepare(SoundCue cue) {

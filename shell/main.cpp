@@ -5,6 +5,7 @@
 #include "platform/input/gamepad_input.h"
 #include "platform/system/after_first_paint.h"
 #include "platform/system/error.h"
+#include "platform/system/path_text.h"
 #include "platform/system/process_end.h"
 #include "platform/system/random_source.h"
 #include "platform/system/startup_timeline.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     padanka::RegisterFontSubstitutes();
 
     const padanka::ProgramLocation location = padanka::LocateProgramFolder(
-        QCoreApplication::applicationDirPath().toStdString(), PADANKA_DATA_FROM_EXECUTABLE);
+        padanka::TextPath(QCoreApplication::applicationDirPath()), PADANKA_DATA_FROM_EXECUTABLE);
     const std::filesystem::path& programDir = location.Folder;
 
     padanka::SdlSoundPlayer player;
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
         // The window shows without its icon; the icon is read once it has been painted.
         padanka::AfterFirstPaint(program.Form1(), [&programDir] {
             QApplication::setWindowIcon(
-                QIcon(QString::fromStdString((programDir / padanka::files::WindowIcon).string())));
+                QIcon(padanka::PathText(programDir / padanka::files::WindowIcon)));
         });
         padanka::MarkFirstPaint(program.Form1());
         program.Form1().show();

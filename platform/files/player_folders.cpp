@@ -3,6 +3,7 @@
 #include "layout/program_folder.h"
 #include "platform/files/file_names.h"
 #include "platform/files/folder_access.h"
+#include "platform/system/path_text.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -18,7 +19,7 @@ std::filesystem::path PlayerFolders::OwnFilesDir() const {
     if (ProgramDirWritable()) {
         return programDir_;
     }
-    return AsFolder(QDir::homePath().toStdString());
+    return AsFolder(TextPath(QDir::homePath()));
 }
 
 std::vector<std::filesystem::path> PlayerFolders::SkinFolders() const {
@@ -33,7 +34,7 @@ std::vector<std::filesystem::path> PlayerFolders::SkinFolders() const {
 // The application name set in main ("Padanka 2000") names the folder; no
 // organisation is set, so no further level is added.
 std::filesystem::path UserDataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    return TextPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 void IgnoreRelativeDesktopFolders() {

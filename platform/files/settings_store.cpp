@@ -2,6 +2,7 @@
 
 #include "platform/system/czech_reason.h"
 #include "platform/system/error.h"
+#include "platform/system/path_text.h"
 
 #include <QSettings>
 
@@ -23,7 +24,7 @@ void SettingsStore::WriteString(const QString& name, const QString& value) {
     settings.setValue(name, value);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        const std::filesystem::path file = settings.fileName().toStdString();
+        const std::filesystem::path file = TextPath(settings.fileName());
         std::string reason = CzechWriteFailure(file);
         if (reason.empty() && settings.status() == QSettings::FormatError) {
             reason = "soubor nastavení je poškozený";
