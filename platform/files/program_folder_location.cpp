@@ -1,5 +1,7 @@
 #include "platform/files/program_folder_location.h"
 
+#include "platform/files/installer_record.h"
+
 #include <system_error>
 
 namespace padanka {
@@ -11,7 +13,7 @@ ProgramLocation LocateProgramFolder(const std::filesystem::path& executableDir,
     if (std::filesystem::is_directory(data, error)) {
         return {data, true};
     }
-    return {executableDir, false};
+    return {executableDir, InstalledHereByInstaller(executableDir)};
 }
 
 } // namespace padanka

@@ -15,8 +15,9 @@ struct ProgramLocation {
 // An installed game keeps its executable and its data apart (/usr/games and
 // /usr/share/games/padanka2000): its data folder lies at installedData from the
 // executable's folder. Anywhere else (the build tree, a folder unpacked
-// anywhere) the data lies beside the executable, and that folder is the
-// program folder, as it always was.
+// anywhere, a Windows installation) the data lies beside the executable, and
+// that folder is the program folder, as it always was; it is installed when
+// the game's installer put it there.
 ProgramLocation LocateProgramFolder(const std::filesystem::path& executableDir,
                                     const std::filesystem::path& installedData);
 

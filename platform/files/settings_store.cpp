@@ -12,11 +12,11 @@ SettingsStore::SettingsStore(QString organisation, QString application)
     : organisation_(std::move(organisation)), application_(std::move(application)) {}
 
 bool SettingsStore::Contains(const QString& name) const {
-    return QSettings(organisation_, application_).contains(name);
+    return StoredSetting(organisation_, application_, name).has_value();
 }
 
 QString SettingsStore::ReadString(const QString& name) const {
-    return QSettings(organisation_, application_).value(name).toString();
+    return StoredSetting(organisation_, application_, name).value_or(QString());
 }
 
 void SettingsStore::WriteString(const QString& name, const QString& value) {

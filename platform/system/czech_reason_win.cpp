@@ -16,8 +16,8 @@ struct KnownCause {
 
 constexpr std::array<KnownCause, 17> KnownCauses{{
     {ERROR_FILE_NOT_FOUND, "soubor neexistuje"},
-    {ERROR_PATH_NOT_FOUND, "cesta k souboru neexistuje"},
-    {ERROR_INVALID_DRIVE, "cesta k souboru neexistuje"},
+    {ERROR_PATH_NOT_FOUND, "soubor neexistuje"},
+    {ERROR_INVALID_DRIVE, "soubor neexistuje"},
     {ERROR_ACCESS_DENIED, "chybí oprávnění"},
     {ERROR_WRITE_PROTECT, "disk je jen pro čtení"},
     {ERROR_DISK_FULL, "na disku není místo"},
