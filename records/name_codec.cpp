@@ -1,25 +1,12 @@
 #include "records/name_codec.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "records/windows_1250.h"
+
 #include <optional>
 #include <string>
 
 namespace padanka {
 namespace {
-
-constexpr const char* CodePage = "windows-1250";
-
-// Encoded one character at a time: the converter substitutes a control byte of
-// its own for what it cannot map, which must never reach the file.
-std::optional<std::uint8_t> EncodeCharacter(char32_t character) {
-    QStringEncoder encoder(CodePage);
-    const QByteArray encoded = encoder(QString::fromUcs4(&character, 1));
-    if (encoder.hasError() || encoded.size() != 1) {
-        return std::nullopt;
-    }
-    return std::uint8_t(encoded.front());
-}
 
 std::u32string ComposedCharacters(const QString& name) {
     return name.normalized(QString::NormalizationForm_C).toStdU32String();
@@ -33,7 +20,7 @@ Bytes EncodeTopName(const QString& name) {
         if (bytes.size() == TopNameCapacity) {
             break;
         }
-        bytes.push_back(EncodeCharacter(character).value_or('?'));
+        bytes.push_back(Windows1250Byte(character).value_or('?'));
     }
     return bytes;
 }
@@ -44,7 +31,7 @@ QString KeepableTopName(const QString& name) {
         if (kept.size() == TopNameCapacity) {
             break;
         }
-        if (EncodeCharacter(character)) {
+        if (Windows1250Byte(character)) {
             kept.push_back(character);
         }
     }
@@ -52,8 +39,11 @@ QString KeepableTopName(const QString& name) {
 }
 
 QString DecodeTopName(std::span<const std::uint8_t> bytes) {
-    QStringDecoder decoder(CodePage);
-    return decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    std::u16string name;
+    for (const std::uint8_t byte : bytes) {
+        name.push_back(Windows1250Character(byte));
+    }
+    return QString::fromStdU16String(name);
 }
 
 } // namespace padanka

@@ -6,7 +6,6 @@
 #include "platform/system/error.h"
 #include "platform/system/path_text.h"
 
-#include <QDir>
 
 namespace padanka {
 namespace {
@@ -26,7 +25,7 @@ std::filesystem::path DefaultSkinDir(const std::filesystem::path& programDir) {
 }
 
 void WriteSkinSetting(SettingsStore& settings, const std::filesystem::path& skinDir) {
-    settings.WriteString(SkinSettingName, QDir::toNativeSeparators(PathText(AsFolder(skinDir))));
+    settings.WriteString(SkinSettingName, PathText(AsFolder(skinDir)));
 }
 
 SkinSettingResult ReadSkinSetting(SettingsStore& settings,

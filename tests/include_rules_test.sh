@@ -30,7 +30,7 @@ check platform '(platform|layout)/[^"]*'
 
 # The rooms of platform/: each includes only itself and the rooms below it.
 check platform/system 'platform/system/[^"]*'
-check platform/timer 'platform/timer/[^"]*'
+check platform/timer 'platform/(timer|system)/[^"]*'
 check platform/files 'platform/(files|system)/[^"]*|layout/[^"]*'
 check platform/pictures 'platform/(pictures|files|system)/[^"]*'
 check platform/input 'platform/(input|timer|system)/[^"]*'

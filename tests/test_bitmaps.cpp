@@ -103,7 +103,7 @@ TEST(Bitmaps, EveryCommonVariantLoads) {
     for (const Variant& variant : Variants()) {
         SCOPED_TRACE(variant.name);
         const auto path = folder.Path() / "picture.bmp";
-        QFile file(QString::fromStdString(path.string()));
+        QFile file(PathText(path));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char*>(variant.file.data()), qint64(variant.file.size()));
         file.close();
@@ -159,7 +159,7 @@ TEST(Bitmaps, PixelsTheRunsDoNotCoverTakeTheFirstColour) {
     TempFolder folder;
     const auto path = folder.Path() / "picture.bmp";
     const auto write = [&path](const Bytes& bytes) {
-        QFile file(QString::fromStdString(path.string()));
+        QFile file(PathText(path));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
     };
@@ -220,7 +220,7 @@ TEST(Bitmaps, PicturesClaimingHugeSizesAreRefusedAndTheLargestAllowedLoads) {
         const Bytes bitmap = MakeBitmap(size.width, size.height, 8, 1, Palette, runs);
         ASSERT_LT(bitmap.size(), 1024u);
         const auto path = folder.Path() / "Huge.bmp";
-        QFile file(QString::fromStdString(path.string()));
+        QFile file(PathText(path));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char*>(bitmap.data()), qint64(bitmap.size()));
         file.close();
@@ -244,7 +244,7 @@ TEST(Bitmaps, PicturesClaimingHugeSizesAreRefusedAndTheLargestAllowedLoads) {
 TEST(Bitmaps, MissingOrDamagedFilesNameTheFile) {
     TempFolder folder;
     const auto damaged = folder.Path() / "Damaged.bmp";
-    QFile file(QString::fromStdString(damaged.string()));
+    QFile file(PathText(damaged));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("BM this is no picture");
     file.close();
@@ -254,7 +254,7 @@ TEST(Bitmaps, MissingOrDamagedFilesNameTheFile) {
             ADD_FAILURE() << "loaded " << path;
         } catch (const PlatformError& error) {
             EXPECT_EQ(error.File(), path);
-            EXPECT_NE(std::string(error.what()).find(path.filename().string()), std::string::npos);
+            EXPECT_NE(std::string(error.what()).find(PathUtf8(path.filename())), std::string::npos);
             EXPECT_TRUE(std::string(error.what())
                             .ends_with(path == damaged ? "obrázek je poškozený nebo neúplný"
                                                        : "soubor neexistuje"))
@@ -270,7 +270,7 @@ TEST(PictureCache, SharesOneDecodeUntilTheFileChangesOrVanishes) {
     const auto write = [&](QRgb colour) {
         QImage picture(4, 2, QImage::Format_RGB32);
         picture.fill(colour);
-        ASSERT_TRUE(picture.save(QString::fromStdString(path.string()), "BMP"));
+        ASSERT_TRUE(picture.save(PathText(path), "BMP"));
     };
     write(qRgb(10, 20, 30));
     const QImage first = CachedBitmap(path, false);

@@ -133,7 +133,7 @@ TEST_F(GameFilesTest, AFileThatHoldsNoGameIsRefusedAndTheGameStaysAsItWas) {
     auto write = [&](const std::string& name, const Bytes& content) {
         const auto path = folder->Path() / name;
         WriteBytes(path, content);
-        return QString::fromStdString(path.string());
+        return PathText(path);
     };
     Bytes badKind = bytes;
     badKind[8] = 9;

@@ -16,11 +16,11 @@ namespace {
 
 FileDialogOptions GameFileOptions(const std::filesystem::path& folder) {
     return {QStringLiteral("Uložit hru"), QStringLiteral("Soubor Padanka2000 (*.pds)"),
-            QStringLiteral("pds"), QString::fromStdString(folder.string())};
+            QStringLiteral("pds"), PathText(folder)};
 }
 
 void Touch(const std::filesystem::path& file) {
-    QFile(QString::fromStdString(file.string())).open(QIODevice::WriteOnly);
+    QFile(PathText(file)).open(QIODevice::WriteOnly);
 }
 
 template <typename Window> Window* FindOpen() {
@@ -84,7 +84,7 @@ TEST(RealFileDialogs, SaveAddsTheExtensionAndReplacesAFileWithoutAQuestion) {
         TypeAndAccept(dialog, QStringLiteral("nova"));
     });
     const QString typed = dialogs.ChooseSaveFile(nullptr, GameFileOptions(folder.Path()));
-    EXPECT_EQ(typed.toStdString(), (folder.Path() / "nova.pds").string());
+    EXPECT_EQ(TextPath(typed), folder.Path() / "nova.pds");
 
     QuestionCounter questions;
     WhenOpen<QFileDialog>(&scope, [&questions](QFileDialog& dialog) {
@@ -92,7 +92,7 @@ TEST(RealFileDialogs, SaveAddsTheExtensionAndReplacesAFileWithoutAQuestion) {
         TypeAndAccept(dialog, QStringLiteral("stara.pds"));
     });
     const QString replaced = dialogs.ChooseSaveFile(nullptr, GameFileOptions(folder.Path()));
-    EXPECT_EQ(replaced.toStdString(), (folder.Path() / "stara.pds").string());
+    EXPECT_EQ(TextPath(replaced), folder.Path() / "stara.pds");
     EXPECT_EQ(questions.shown, 0) << "an existing file is replaced without a question";
 }
 
@@ -110,7 +110,7 @@ TEST(RealFileDialogs, OpenAcceptsOnlyAFileThatExists) {
         TypeAndAccept(dialog, QStringLiteral("hra.pds"));
     });
     const QString chosen = dialogs.ChooseOpenFile(nullptr, GameFileOptions(folder.Path()));
-    EXPECT_EQ(chosen.toStdString(), (folder.Path() / "hra.pds").string());
+    EXPECT_EQ(TextPath(chosen), folder.Path() / "hra.pds");
     EXPECT_EQ(questions.shown, 1) << "the player is told the file does not exist";
 }
 

@@ -113,7 +113,8 @@ TEST(TopTableDialog, UnreadableFileIsReportedAndTheLabelsStay) {
     std::filesystem::resize_file(program.file, 100);
     form.show();
     ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors[0].contains(QString::fromStdString(program.file.string())));
+    EXPECT_TRUE(dialogs.errors[0].contains(PathText(program.file)))
+        << dialogs.errors[0].toStdString();
     EXPECT_EQ(LabelOf(form, 11).text(), "Hráč 1");
     EXPECT_EQ(LabelOf(form, 30).text(), "-5");
 }

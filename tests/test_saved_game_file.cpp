@@ -206,7 +206,7 @@ TEST(SavedGameFile, RefusedRecordNamesFileAndReasonAndChangesNothing) {
             ADD_FAILURE() << "opened";
         } catch (const PlatformError& error) {
             EXPECT_EQ(error.File(), file);
-            EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos);
+            EXPECT_NE(std::string(error.what()).find(PathUtf8(file)), std::string::npos);
             EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
         }
         EXPECT_EQ(CaptureSavedGame(game.state), before);

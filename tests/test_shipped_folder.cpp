@@ -1,4 +1,5 @@
 #include "platform/system/error.h"
+#include "platform/system/path_text.h"
 #include "records/top_table.h"
 #include "shell/about_box.h"
 #include "shell/skin.h"
@@ -33,7 +34,7 @@ TEST(ShippedFolder, TheHighScoreTableIsTenOrderedRecords) {
 }
 
 TEST(ShippedFolder, TheAboutPictureFillsTheAboutBox) {
-    const QImage about(QString::fromStdString((Shipped / "About.bmp").string()));
+    const QImage about(PathText((Shipped / "About.bmp")));
     ASSERT_FALSE(about.isNull());
     TAboutBox box(nullptr, Shipped);
     EXPECT_EQ(about.size(), QSize(303, 236));

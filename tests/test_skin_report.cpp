@@ -90,7 +90,11 @@ TEST(SkinReport, NamesEachFaultAndRefusesLikeTheGame) {
     WriteTestSkin(skin);
     std::filesystem::remove(skin / "3.bmp");
     WriteBytes(skin / "Cube.bmp", BitmapHeader(40, 24));
-    std::filesystem::rename(skin / "Prev.bmp", skin / "PREV.BMP");
+    // Made afresh: not every file system renames a file to another case of
+    // its own name.
+    const Bytes preview = ReadBytes(skin / "Prev.bmp");
+    std::filesystem::remove(skin / "Prev.bmp");
+    WriteBytes(skin / "PREV.BMP", preview);
     WriteBitmap(skin / "5.bmp", 20, 22, DigitColour(5));
     WriteBitmap(skin / "Options.bmp", 81, 25, QColor(1, 2, 3));
 

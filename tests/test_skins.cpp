@@ -87,7 +87,7 @@ TEST_F(SkinTest, ChangingSkinMidGameKeepsTheGameAndIsRemembered) {
         EXPECT_EQ(DigitShown(View().Digit(index).Picture()), expected[index]) << index;
     }
     EXPECT_EQ(Form().CurrentSkin().Folder(), AsFolder(other));
-    EXPECT_EQ(ProgramFolder::StoredSkin().toStdString(), AsFolder(other).string());
+    EXPECT_EQ(ProgramFolder::StoredSkin(), SkinSetting(other));
 
     program.reset();
     StartProgram();
@@ -95,6 +95,9 @@ TEST_F(SkinTest, ChangingSkinMidGameKeepsTheGameAndIsRemembered) {
 }
 
 TEST_F(SkinTest, ASettingsStoreThatCannotBeWrittenMidGameIsReportedAndTheGameGoesOn) {
+    if (!folder->SettingsAreATestFile()) {
+        GTEST_SKIP() << "the settings are the registry, which this test cannot lock";
+    }
     StartProgram();
     NewGame({SquareDraw, 0, LineDraw, 1});
     State().Scores.AddPoints(1234);
@@ -103,9 +106,8 @@ TEST_F(SkinTest, ASettingsStoreThatCannotBeWrittenMidGameIsReportedAndTheGameGoe
         QSettings(QStringLiteral("Vorlak"), QStringLiteral("P2000")).fileName();
     TempFolder blocked;
     const auto notAFolder = blocked.Path() / "file";
-    QFile(QString::fromStdString(notAFolder.string())).open(QIODevice::WriteOnly);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(notAFolder.string()));
+    QFile(PathText(notAFolder)).open(QIODevice::WriteOnly);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, PathText(notAFolder));
 
     Choose(QStringLiteral("Vybrat skin"));
     Select(QStringLiteral("[Other]"));
@@ -226,8 +228,7 @@ TEST_F(SkinTest, AFolderThatIsNoCompleteSkinKeepsTheCurrentOne) {
             << dialogs.errors.front().toStdString();
         EXPECT_EQ(Form().CurrentSkin().Folder(), AsFolder(folder->DefaultSkin()));
         EXPECT_EQ(CubeRed(View().BoardCell(0)), 200);
-        EXPECT_EQ(ProgramFolder::StoredSkin().toStdString(),
-                  AsFolder(folder->DefaultSkin()).string());
+        EXPECT_EQ(ProgramFolder::StoredSkin(), SkinSetting(folder->DefaultSkin()));
         Dialog().Zrusit().click();
         EXPECT_TRUE(Timer().Enabled());
     }
@@ -245,7 +246,7 @@ TEST_F(SkinTest, BracketsInTheProgramFolderAndUpperCaseFileNamesStillWork) {
     const auto shouting = bracketed / "skins" / "Shouting";
     WriteTestSkin(shouting, 55);
     for (const auto& entry : std::filesystem::directory_iterator(shouting)) {
-        std::string upper = entry.path().filename().string();
+        std::string upper = PathUtf8(entry.path().filename());
         std::ranges::transform(upper, upper.begin(),
                                [](unsigned char c) { return std::toupper(c); });
         std::filesystem::rename(entry.path(), shouting / upper);

@@ -40,7 +40,7 @@ TEST_F(SoundPlayerTest, PlaysTheFiveShippedSounds) {
 TEST_F(SoundPlayerTest, OpenFailsAtOnceOnAMissingOrUnplayableFile) {
     TempFolder folder;
     const auto noise = folder.Path() / "noise.wav";
-    QFile file(QString::fromStdString(noise.string()));
+    QFile file(PathText(noise));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("RIFF....WAVEnot really");
     file.close();

@@ -1,5 +1,6 @@
 #include "platform/files/file_names.h"
 #include "platform/system/error.h"
+#include "platform/system/path_text.h"
 #include "support/board_fixture.h"
 #include "support/game_fixture.h"
 
@@ -11,15 +12,14 @@ namespace {
 
 class StartupTest : public GameFixture {
 protected:
-    QString DefaultSkinSetting() const {
-        return QString::fromStdString(AsFolder(folder->DefaultSkin()).string());
-    }
+    QString DefaultSkinSetting() const { return SkinSetting(folder->DefaultSkin()); }
 };
 
 TEST_F(StartupTest, FirstStartStoresTheDefaultSkinAndWaitsWithAnEmptyBoard) {
     StartProgram();
     EXPECT_EQ(ProgramFolder::StoredSkin(), DefaultSkinSetting());
-    EXPECT_TRUE(ProgramFolder::StoredSkin().endsWith('/'));
+    EXPECT_TRUE(ProgramFolder::StoredSkin().endsWith(QDir::separator()))
+        << "a folder ends in the system's separator";
     EXPECT_TRUE(Occupied(State().Board).empty());
     EXPECT_FALSE(Timer().Enabled());
     EXPECT_EQ(Timer().Interval(), 550u);
@@ -66,7 +66,7 @@ TEST_F(StartupTest, SoundIsOfferedOnlyOnceTheDeviceHasAnsweredThatItWorks) {
 TEST_F(StartupTest, AStoredSkinThatNoLongerWorksIsReplacedByTheDefault) {
     const auto other = folder->Path() / "skins" / "Other";
     WriteTestSkin(other, 77);
-    const QString otherSetting = QString::fromStdString(AsFolder(other).string());
+    const QString otherSetting = SkinSetting(other);
     struct Case {
         const char* what;
         QString stored;
@@ -74,7 +74,7 @@ TEST_F(StartupTest, AStoredSkinThatNoLongerWorksIsReplacedByTheDefault) {
     };
     const Case cases[] = {
         {"a working skin", otherSetting, true},
-        {"a deleted folder", QString::fromStdString((folder->Path() / "gone/").string()), false},
+        {"a deleted folder", SkinSetting(folder->Path() / "gone"), false},
         {"no trailing separator", otherSetting.chopped(1), false},
         {"an empty value", QString(), false},
     };
@@ -109,7 +109,7 @@ TEST_F(StartupTest, ASoundCheckThatRunsOutOfMemoryAlsoGreysSoundSilently) {
 TEST_F(StartupTest, FilesComeFromTheProgramFolderWhateverTheCurrentFolder) {
     const QString before = QDir::currentPath();
     TempFolder elsewhere;
-    QDir::setCurrent(QString::fromStdString(elsewhere.Path().string()));
+    QDir::setCurrent(PathText(elsewhere.Path()));
     StartProgram();
     QDir::setCurrent(before);
     EXPECT_EQ(State().ProgramDir, AsFolder(folder->Path()));
@@ -143,7 +143,7 @@ TEST_F(StartupTest, AnIncompleteStoredSkinIsReportedAndTheDefaultTakesItsPlace) 
         if (c.broken) {
             std::ofstream(other / c.file) << "not a picture";
         }
-        ProgramFolder::StoreSkin(QString::fromStdString(AsFolder(other).string()));
+        ProgramFolder::StoreSkin(SkinSetting(other));
 
         StartProgram();
 
@@ -174,11 +174,13 @@ TEST_F(StartupTest, AMissingSkinPictureStopsTheStartNamingTheFile) {
 }
 
 TEST_F(StartupTest, ASettingsStoreThatCannotBeWrittenIsReportedAndTheDefaultSkinUsed) {
+    if (!folder->SettingsAreATestFile()) {
+        GTEST_SKIP() << "the settings are the registry, which this test cannot lock";
+    }
     TempFolder blocked;
     const auto notAFolder = blocked.Path() / "file";
-    QFile(QString::fromStdString(notAFolder.string())).open(QIODevice::WriteOnly);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(notAFolder.string()));
+    QFile(PathText(notAFolder)).open(QIODevice::WriteOnly);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, PathText(notAFolder));
     StartProgram();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors.front().contains("Skin")) << dialogs.errors.front().toStdString();

@@ -171,6 +171,19 @@ TEST(TopTable, NamesAreKeptInWindows1250) {
     }
 }
 
+// Every byte a table may hold reads as a character that is stored as that
+// byte again, so a name written by any program survives an insertion.
+TEST(TopTable, EveryNameByteReadsBackAsItself) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::uint8_t stored[] = {std::uint8_t(byte)};
+        const QString read = DecodeTopName(stored);
+        ASSERT_EQ(read.size(), 1) << byte;
+        EXPECT_EQ(EncodeTopName(read), Bytes{std::uint8_t(byte)}) << byte;
+    }
+    const std::uint8_t czech[] = {0x8A, 0x9A, 0xC8, 0xE8, 0xD8, 0xF8, 0xCC, 0xEC, 0xD9, 0xF9};
+    EXPECT_EQ(DecodeTopName(czech), QStringLiteral("ŠšČčŘřĚěŮů"));
+}
+
 TEST(TopTable, MissingShortOrDamagedFileIsRefusedByName) {
     struct Case {
         const char* what;
@@ -196,7 +209,8 @@ TEST(TopTable, MissingShortOrDamagedFileIsRefusedByName) {
                 operation();
                 ADD_FAILURE() << "accepted";
             } catch (const PlatformError& error) {
-                EXPECT_NE(std::string(error.what()).find(program.file.string()), std::string::npos);
+                EXPECT_NE(std::string(error.what()).find(PathUtf8(program.file)),
+                          std::string::npos);
                 EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
                     << error.what();
             }

@@ -7,10 +7,8 @@
 #include "support/unprivileged.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <functional>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace padanka::test {
 namespace {
@@ -99,7 +97,7 @@ TEST_F(TopTableLocationTest,
             TopTableFile(StartUp());
             ADD_FAILURE() << "no table to copy";
         } catch (const PlatformError& error) {
-            EXPECT_NE(std::string(error.what()).find(shipped.string()), std::string::npos)
+            EXPECT_NE(std::string(error.what()).find(PathUtf8(shipped)), std::string::npos)
                 << error.what();
         }
         EXPECT_FALSE(fs::exists(userData / "Top10.sco"));
@@ -122,57 +120,6 @@ TEST_F(TopTableLocationTest, TheTablesPlaceIsChosenOnceAtStartUpAsUnprivilegedUs
     const PlayerFolders readOnlyAtStart = StartUp();
     fs::permissions(program.Path(), fs::perms::owner_all);
     EXPECT_EQ(TopTableFile(readOnlyAtStart), AsFolder(userData) / "Top10.sco");
-}
-
-// Sets environment values for one test and puts the old ones back.
-class Environment {
-public:
-    ~Environment() {
-        for (const auto& [name, value] : saved_) {
-            if (value.isNull()) {
-                qunsetenv(name.c_str());
-            } else {
-                qputenv(name.c_str(), value);
-            }
-        }
-    }
-    void Set(const std::string& name, const QByteArray& value) {
-        saved_.try_emplace(name, qgetenv(name.c_str()));
-        qputenv(name.c_str(), value);
-    }
-
-private:
-    std::map<std::string, QByteArray> saved_;
-};
-
-// A relative XDG_DATA_HOME or XDG_CONFIG_HOME would put the player's table or
-// the settings wherever the game was started from; they are ignored, as the
-// desktop's rules say, and absolute ones are kept.
-TEST(DesktopFolders, RelativeOnesAreIgnored) {
-    TempFolder home;
-    const fs::path elsewhere = home.Path() / "jinde";
-    Environment environment;
-    environment.Set("HOME", QByteArray::fromStdString(home.Path().string()));
-    const struct {
-        QByteArray value;
-        fs::path data;
-        fs::path config;
-    } cases[] = {
-        {"data", home.Path() / ".local" / "share", home.Path() / ".config"},
-        {"./data", home.Path() / ".local" / "share", home.Path() / ".config"},
-        {QByteArray::fromStdString(elsewhere.string()), elsewhere, elsewhere},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value.toStdString());
-        environment.Set("XDG_DATA_HOME", c.value);
-        environment.Set("XDG_CONFIG_HOME", c.value);
-        IgnoreRelativeDesktopFolders();
-        EXPECT_EQ(UserDataFolder().parent_path(), c.data);
-        EXPECT_EQ(fs::path(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                               .toStdString()),
-                  c.config)
-            << "where the settings are kept";
-    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "platform/files/file_names.h"
+
+#include "platform/files/entry_name.h"
 #include "platform/system/path_text.h"
 
 #include <algorithm>
@@ -19,7 +21,7 @@ std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::strin
     std::filesystem::path exact = folder / Utf8Path(name);
     std::error_code error;
     if (std::filesystem::exists(exact, error)) {
-        return exact;
+        return AsSpelledInItsFolder(exact);
     }
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {

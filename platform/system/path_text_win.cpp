@@ -3,9 +3,10 @@
 namespace padanka {
 
 // File names here are UTF-16, as QString is; narrow strings would go through
-// the system's code page and lose what it lacks.
+// the system's code page and lose what it lacks. Shown, a path has the
+// system's own separators.
 QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdWString(path.wstring());
+    return QString::fromStdWString(std::filesystem::path(path).make_preferred().wstring());
 }
 
 std::filesystem::path TextPath(const QString& text) {

@@ -6,4 +6,8 @@ namespace padanka {
 // of the program as the player met it, before the first line of main.
 double MillisecondsSinceProcessStart();
 
+// The system's clock since it started, in milliseconds: the clock the
+// benchmark's other figures are taken on.
+double MillisecondsSinceBoot();
+
 } // namespace padanka

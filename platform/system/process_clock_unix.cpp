@@ -9,12 +9,6 @@
 namespace padanka {
 namespace {
 
-double BootMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-}
-
 // The kernel's record of when this process started, in milliseconds since boot
 // (to its clock tick); field 22 of /proc/self/stat, after the parenthesised name.
 double ProcessStartMilliseconds() {
@@ -31,7 +25,13 @@ double ProcessStartMilliseconds() {
 
 double MillisecondsSinceProcessStart() {
     static const double start = ProcessStartMilliseconds();
-    return BootMilliseconds() - start;
+    return MillisecondsSinceBoot() - start;
+}
+
+double MillisecondsSinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
 } // namespace padanka

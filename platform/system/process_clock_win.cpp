@@ -21,4 +21,12 @@ double MillisecondsSinceProcessStart() {
     return Milliseconds(now) - Milliseconds(created);
 }
 
+double MillisecondsSinceBoot() {
+    LARGE_INTEGER now{};
+    LARGE_INTEGER frequency{};
+    ::QueryPerformanceCounter(&now);
+    ::QueryPerformanceFrequency(&frequency);
+    return double(now.QuadPart) * 1000.0 / double(frequency.QuadPart);
+}
+
 } // namespace padanka

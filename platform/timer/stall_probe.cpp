@@ -1,22 +1,17 @@
 #include "platform/timer/stall_probe.h"
 
+#include "platform/system/process_clock.h"
+
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
 namespace padanka {
 namespace {
 
 constexpr double ReportedStallMs = 2.0;
-
-double BootMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-}
 
 } // namespace
 
@@ -32,7 +27,7 @@ void StartStallProbeWhenAsked(QObject& owner) {
     // the start itself, measured as the time to the map.
     QObject::connect(probe, &QTimer::timeout,
                      [last = 0.0, interval = double(probe->interval())]() mutable {
-                         const double now = BootMilliseconds();
+                         const double now = MillisecondsSinceBoot();
                          const double late = now - last - interval;
                          if (last > 0 && late > ReportedStallMs) {
                              std::fprintf(stderr, "stall %.1f ms at %.1f ms\n", late, now);

@@ -10,7 +10,7 @@ void PrepareWindowSystem();
 // The game glues its preview to the main window and drags itself by absolute
 // positions, which X gives and Wayland does not. With an X server at hand
 // (XWayland too) the game runs on X; with Wayland alone, on Wayland. A
-// platform the player chose stays.
+// platform the player chose stays. Windows has only its own.
 void ChooseWindowSystem();
 
 // Whether the windows live on Wayland, where the compositor places them.

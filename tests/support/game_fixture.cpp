@@ -1,9 +1,12 @@
 #include "support/game_fixture.h"
 
 #include "layout/program_folder.h"
+#include "platform/files/file_names.h"
+#include "platform/system/path_text.h"
 #include "records/top_table.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -12,8 +15,10 @@
 namespace padanka::test {
 
 ProgramFolder::ProgramFolder() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(settings_.Path().string()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, PathText(settings_.Path()));
+    // Where the settings are no file of the test's own (the registry), every
+    // test starts without a stored skin all the same.
+    QSettings(QStringLiteral("Vorlak"), QStringLiteral("P2000")).clear();
     WriteTestSkin(DefaultSkin());
     WriteBitmap(Path() / "About.bmp", 303, 236, QColor(0, 0, 64));
     WriteTopTable({500, 400, 400, 300, 200, 100, 50, 40, 30, 20});
@@ -38,6 +43,16 @@ QString ProgramFolder::StoredSkin() {
     return QSettings(QStringLiteral("Vorlak"), QStringLiteral("P2000"))
         .value(QStringLiteral("Skin"))
         .toString();
+}
+
+QString SkinSetting(const std::filesystem::path& folder) {
+    return PathText(AsFolder(folder));
+}
+
+bool ProgramFolder::SettingsAreATestFile() const {
+    return QSettings(QStringLiteral("Vorlak"), QStringLiteral("P2000"))
+        .fileName()
+        .startsWith(PathText(settings_.Path()));
 }
 
 void ProgramFolder::StoreSkin(const QString& value) {

@@ -33,12 +33,18 @@ public:
     void WriteTopTable(const std::array<std::int32_t, 10>& scores) const;
     static QString StoredSkin();
     static void StoreSkin(const QString& value);
+    // Whether the settings are a file in this fixture's folder, which a test
+    // can make unwritable; on Windows they are the registry.
+    bool SettingsAreATestFile() const;
 
 private:
     TempFolder folder_;
     TempFolder settings_;
     TempFolder userData_;
 };
+
+// A skin folder as the game stores it: with the system's separators, one at the end.
+QString SkinSetting(const std::filesystem::path& folder);
 
 // The real windows, with only the random source, the sound device, the dialogs
 // and the timer's clock replaced.
