@@ -36,6 +36,7 @@ cmake --build build --target padanka_asset_generator >/dev/null
 step "the game for Windows"
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows_x86_64.cmake" \
+    -DCMAKE_STRIP=/usr/bin/x86_64-w64-mingw32-strip \
     -DCMAKE_FIND_ROOT_PATH="$qt;$sdl" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DPADANKA_ASSET_GENERATOR="$root/build/assets/padanka_asset_generator" \

@@ -2,7 +2,9 @@
 //   window_picture grab WINDOW-ID FILE.png    the window as the X server shows it
 //   window_picture compare ONE.png TWO.png    TWO against ONE at twice its size,
 //                                             each pixel a 2 x 2 block
-// compare prints the number of pixels that differ and exits 1 when any does.
+//   window_picture skin WINDOW.png SKIN       the main window against the skin
+//                                             folder's Form.bmp and digit 0
+// compare and skin print the number of pixels that differ and exit 1 when any does.
 // The main window's text is left out: fonts are drawn anew at every scale,
 // sharper at 2 than the doubled pixels of 1, and the pause label, as wide as
 // its caption in that font, reaches towards the window's right edge.
@@ -10,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
@@ -65,6 +68,64 @@ int Compare(const QString& oneFile, const QString& twoFile) {
     return differing == 0 ? 0 : 1;
 }
 
+// The window at rest: Form.bmp wherever its pixels are not the key colour and
+// no control draws (the pause label and the buttons, whose frames follow the
+// pointer), and every score and level digit showing 0.bmp, the level's units
+// over its tens.
+int CompareWithSkin(const QString& windowFile, const QString& skin) {
+    namespace layout = padanka::layout;
+    const QImage window = QImage(windowFile).convertToFormat(QImage::Format_RGB32);
+    QImage expected = QImage(skin + "/Form.bmp").convertToFormat(QImage::Format_ARGB32);
+    const QImage zero = QImage(skin + "/0.bmp").convertToFormat(QImage::Format_ARGB32);
+    if (window.size() != layout::Form || expected.isNull() || zero.isNull()) {
+        std::printf("window %d x %d, or the skin's pictures unreadable\n", window.width(),
+                    window.height());
+        return 1;
+    }
+    const QRgb key = expected.pixel(0, expected.height() - 1);
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (expected.pixel(x, y) == key) {
+                expected.setPixel(x, y, qRgba(0, 0, 0, 0));
+            }
+        }
+    }
+    QPainter painter(&expected);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QPoint& place : layout::ScoreDigit) {
+        painter.drawImage(place, zero);
+    }
+    painter.drawImage(layout::LevelDigit[1], zero);
+    painter.drawImage(layout::LevelDigit[0], zero);
+    painter.end();
+
+    const QRect pause = layout::PauseLabel;
+    const QRect drawnByControls[] = {
+        QRect(pause.topLeft(), QSize(layout::Form.width() - pause.left(), pause.height() + 4)),
+        layout::OptionsButton, layout::AboutButton, layout::MinimiseButton, layout::CloseButton};
+    long differing = 0;
+    QRect where;
+    for (int y = 0; y < window.height(); ++y) {
+        for (int x = 0; x < window.width(); ++x) {
+            const bool drawn = std::ranges::any_of(
+                drawnByControls, [&](const QRect& area) { return area.contains(x, y); });
+            const QRgb wanted = expected.valid(x, y) ? expected.pixel(x, y) : 0;
+            if (!drawn && qAlpha(wanted) != 0 &&
+                (wanted & RGB_MASK) != (window.pixel(x, y) & RGB_MASK)) {
+                ++differing;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    std::printf("%ld pixels differ from the skin", differing);
+    if (differing != 0) {
+        std::printf(", within %d x %d at %d,%d", where.width(), where.height(), where.x(),
+                    where.y());
+    }
+    std::printf("\n");
+    return differing == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +137,10 @@ int main(int argc, char** argv) {
     if (arguments.size() == 4 && arguments[1] == "compare") {
         return Compare(arguments[2], arguments[3]);
     }
-    std::fprintf(stderr, "usage: window_picture grab WINDOW-ID FILE | compare ONE TWO\n");
+    if (arguments.size() == 4 && arguments[1] == "skin") {
+        return CompareWithSkin(arguments[2], arguments[3]);
+    }
+    std::fprintf(stderr, "usage: window_picture grab WINDOW-ID FILE | compare ONE TWO | "
+                         "skin WINDOW SKIN\n");
     return 2;
 }

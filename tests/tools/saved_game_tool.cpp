@@ -1,0 +1,70 @@
+// Saved games for the scripts that play the real program.
+//   saved_game_tool show FILE           reads the file as the game opens it and
+//                                       prints score, level, piece and cells
+//   saved_game_tool ending FILE SCORE   writes a game of that score whose
+//                                       falling square lands at the next tick on
+//                                       a board filled up to its entry, so the
+//                                       next piece cannot enter: game over
+// A file the game would refuse prints the game's message and exits 1.
+#include "records/saved_game.h"
+#include "support/plain_game.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+using namespace padanka;
+
+int Show(const std::filesystem::path& file) {
+    const TSavedGame game = ReadSavedGameFile(file);
+    std::printf("score %d level %d piece %d/%d at %d,%d cells %ld\n", game.Score, game.Level,
+                int(game.Piece.Kind), game.Piece.Orientation, game.Piece.Column, game.Piece.Row,
+                long(std::count(game.Cells.begin(), game.Cells.end(), true)));
+    return 0;
+}
+
+// Every row below the square is full but for its first column, so no row
+// clears when the square lands.
+int WriteEnding(const std::filesystem::path& file, std::int32_t score) {
+    test::PlainGame game;
+    GameState& state = game.State();
+    state.Scores.Score = score;
+    state.Scores.Level = 1;
+    for (int row = 3; row <= BoardCells::RowCount; ++row) {
+        for (int column = 2; column <= BoardCells::ColumnCount; ++column) {
+            state.Board.Show(column, row);
+        }
+    }
+    state.Piece = TPiece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = PieceKind::Square};
+    state.Piece.Draw(state.Board);
+    SaveGameFile(file, state);
+    return 0;
+}
+
+int Run(const QStringList& arguments) {
+    const QString command = arguments.value(1);
+    const std::filesystem::path file = arguments.value(2).toStdString();
+    if (command == QLatin1String("show") && arguments.size() == 3) {
+        return Show(file);
+    }
+    if (command == QLatin1String("ending") && arguments.size() == 4) {
+        return WriteEnding(file, arguments[3].toInt());
+    }
+    std::fprintf(stderr, "usage: saved_game_tool show|ending FILE [SCORE]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    try {
+        return Run(QCoreApplication::arguments());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
