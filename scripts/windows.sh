@@ -49,3 +49,14 @@ scripts/windows/deploy.sh build-windows/tests-bin "$qt" "$sdl" build-windows/tes
 
 step "the tests under Wine"
 ctest --test-dir build-windows --output-on-failure -j "$jobs"
+
+step "the portable zip and the installer"
+rm -rf build-windows/package
+cpack --config build-windows/CPackConfig.cmake -B build-windows/package >/dev/null
+zip=$(echo build-windows/package/Padanka2000-*-windows-x64.zip)
+setup=$(echo build-windows/package/Padanka2000-*-windows-x64-setup.exe)
+ls -l "$zip" "$setup"
+
+step "the real program under Wine"
+cmake --build build --target window_picture top_table_tool saved_game_tool >/dev/null
+tests/windows/real_program_test.sh "$zip" "$setup" build/tests
