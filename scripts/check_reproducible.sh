@@ -97,8 +97,8 @@ mkdir -p "$workdir/another/folder"
 chmod -R 755 "$workdir/another"
 build_packages "$second" "$other_owner" 077 "${other_account[@]}" -- "${czech[@]}"
 
-(cd "$first/build-package/debs" && sha256sum ./*.deb) | sed "s|\./|first:  |"
-(cd "$second/build-package/debs" && sha256sum ./*.deb) | sed "s|\./|second: |"
+(cd "$first/build-package/debs" && sha256sum ./*.deb) | sed "s|^|first:  |; s|\./||"
+(cd "$second/build-package/debs" && sha256sum ./*.deb) | sed "s|^|second: |; s|\./||"
 packages() { (cd "$1/build-package/debs" && ls ./*.deb); }
 [ "$(packages "$first")" = "$(packages "$second")" ] || { echo "DIFFERENT: the packages made"; exit 1; }
 same=yes
