@@ -50,9 +50,11 @@ grep -qE '^Inst padanka2000 |^padanka2000 is already the newest' <<<"$simulation
 echo "apt resolves: $depends; recommended: $recommends"
 
 # As clean as the best packages on this machine: no tag of any severity.
+status=0
 lintian --pedantic --display-info "$deb" "$symbols" >"$workdir/lintian" 2>"$workdir/lintian.err" ||
-    [ $? -eq 1 ] || { echo "FAIL: lintian did not run:"; cat "$workdir/lintian.err"; exit 1; }
+    status=$?
 [ ! -s "$workdir/lintian" ] || { echo "FAIL: lintian:"; cat "$workdir/lintian"; exit 1; }
+[ "$status" -eq 0 ] || { echo "FAIL: lintian did not run:"; cat "$workdir/lintian.err"; exit 1; }
 echo "lintian --pedantic: nothing found"
 
 root=$workdir/root
