@@ -9,13 +9,14 @@ set -euo pipefail
 
 # Building the game and its packages: the compilers and CMake, git (a
 # development build's version names its last commit), Qt and SDL, DejaVu Sans
-# (the generator draws the skins' lettering with it), dpkg-dev (the hardening
-# flags, the packages' library dependencies) and file (CPack sorts the
-# installed files with it).
+# with its oblique faces (the generator draws the skins' lettering with them:
+# without them the italics are slanted by the font engine, and the skins differ),
+# dpkg-dev (the hardening flags, the packages' library dependencies) and file
+# (CPack sorts the installed files with it).
 package_build=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
-  libsdl2-dev libxcb-xkb-dev fonts-dejavu-core dpkg-dev file
+  libsdl2-dev libxcb-xkb-dev fonts-dejavu-core fonts-dejavu-extra dpkg-dev file
 )
 
 # Playing and testing: the test libraries, a private X server and its tools,
