@@ -17,7 +17,12 @@ endfunction()
 
 if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$" AND NOT PADANKA_SANITIZE
    AND NOT PADANKA_FUZZ)
-    if(PADANKA_DPKG_BUILDFLAGS)
+    if(WIN32)
+        # Windows programs: address randomisation and no executable data, which
+        # binutils sets by default, and the stack protector.
+        add_compile_options(-fstack-protector-strong)
+        add_link_options(-fstack-protector-strong)
+    elseif(PADANKA_DPKG_BUILDFLAGS)
         padanka_dpkg_buildflags(preprocessor_flags CPPFLAGS)
         padanka_dpkg_buildflags(compiler_flags CXXFLAGS)
         padanka_dpkg_buildflags(linker_flags LDFLAGS)

@@ -14,6 +14,8 @@ public:
     virtual void ShowGameOver(bool over) = 0;
     // Saving is offered only while a game runs.
     virtual void AllowSaving(bool allowed) = 0;
+    // Whether sound can be switched on (the device answered) and whether it is on.
+    virtual void ShowSound(bool offered, bool on) = 0;
     // Asks before a running game is thrown away; true when it may be.
     virtual bool ConfirmDiscardGame() = 0;
     // The last step of a game over: the search for a place in the high-score table.

@@ -1,10 +1,11 @@
 #include "flow/sound_step.h"
 
+#include "flow/game_view.h"
 #include "layout/program_folder.h"
 #include "platform/audio/sound_player.h"
 #include "platform/files/file_names.h"
 #include "platform/system/error.h"
-#include "platform/widgets/popup_menu.h"
+#include "platform/system/path_text.h"
 
 namespace padanka {
 
@@ -24,9 +25,9 @@ std::string_view SoundFileOf(SoundCue cue) {
     return files::LandingSound;
 }
 
-SoundStep::SoundStep(SoundPlayer& player, const std::filesystem::path& programDir,
-                     MenuItem& soundItem, Reporter report)
-    : player_(player), programDir_(programDir), soundItem_(soundItem), report_(std::move(report)) {
+SoundStep::SoundStep(SoundPlayer& player, const std::filesystem::path& programDir, GameView& view,
+                     Reporter report)
+    : player_(player), programDir_(programDir), view_(view), report_(std::move(report)) {
     player_.SetFailureHandler(
         [this](const std::filesystem::path& file, const std::string& message) {
             ReportDeviceFailure(file, message);
@@ -38,8 +39,8 @@ SoundStep::~SoundStep() {
 }
 
 void SoundStep::CheckAtStartup() {
-    soundItem_.SetEnabled(false);
-    soundItem_.SetChecked(false);
+    offered_ = on_ = false;
+    Show();
     try {
         player_.SetFileName(FindNoCase(programDir_, files::LandingSound));
     } catch (...) {
@@ -48,14 +49,21 @@ void SoundStep::CheckAtStartup() {
     player_.CheckDevice([self = std::weak_ptr(self_)](const std::string& failure) {
         const auto step = self.lock();
         if (step && failure.empty()) {
-            (*step)->soundItem_.SetEnabled(true);
-            (*step)->soundItem_.SetChecked(true);
+            (*step)->offered_ = (*step)->on_ = true;
+            (*step)->Show();
         }
     });
 }
 
-bool SoundStep::SoundOn() const {
-    return soundItem_.Checked();
+void SoundStep::SwitchSound() {
+    if (offered_) {
+        on_ = !on_;
+        Show();
+    }
+}
+
+void SoundStep::Show() {
+    view_.ShowSound(offered_, on_);
 }
 
 void SoundStep::Attempt(const std::string& file, const std::function<void()>& step) {
@@ -79,7 +87,7 @@ void SoundStep::ReportOnce(const std::string& file, const std::string& message) 
 
 void SoundStep::ReportDeviceFailure(const std::filesystem::path& file, const std::string& message) {
     const auto sound = soundOfFile_.find(file);
-    ReportOnce(sound != soundOfFile_.end() ? sound->second : file.filename().string(), message);
+    ReportOnce(sound != soundOfFile_.end() ? sound->second : PathUtf8(file.filename()), message);
 }
 
 void SoundStep::Prepare(SoundCue cue) {

@@ -2,7 +2,7 @@
 # CPack's step before packaging splits off the installed executable by build-id
 # as Debian's dh_strip does (split_debug_symbols.cmake). Libraries the
 # executable links are found by dpkg-shlibdeps; what the game loads without
-# linking it is named here: SDL (loaded when sound or a pad is first needed),
+# linking it is named here: SDL (loaded when sound is first needed),
 # its fonts and Qt's X plugin. The Wayland plugin and Qt's Czech texts (of its
 # buttons and file dialogs) are recommended: the game runs without them, on X
 # and with Qt's English buttons.
@@ -32,6 +32,8 @@ of pictures that players choose or draw themselves; two skins come with it.
 .
 The game speaks Czech.")
 set(CPACK_DEBIAN_GAME_PACKAGE_SHLIBDEPS ON)
+# SDL 2.24 is the first to have every function the game looks up
+# (platform/system/sdl_library.cpp), SDL_GameControllerPath the newest of them.
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS
     "libsdl2-2.0-0 (>= 2.24.0), fonts-liberation, qt6-qpa-plugins")
 set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")

@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include "platform/system/path_text.h"
 #include "shell/qt_options.h"
 #include "shell/skin_report.h"
 
@@ -34,7 +35,7 @@ QString AsTyped(const QStringList& arguments, const QString& name) {
 }
 
 int CheckSkin(const QString& folder) {
-    const SkinReport report = InspectSkin(folder.toStdString());
+    const SkinReport report = InspectSkin(TextPath(folder));
     PrintSkinReport(std::cout, report);
     return report.Refusal.empty() ? 0 : 1;
 }

@@ -5,6 +5,8 @@
 #include "platform/input/gamepad_input.h"
 #include "platform/system/after_first_paint.h"
 #include "platform/system/error.h"
+#include "platform/system/path_text.h"
+#include "platform/system/process_end.h"
 #include "platform/system/random_source.h"
 #include "platform/system/startup_timeline.h"
 #include "platform/system/termination_signals.h"
@@ -56,15 +58,17 @@ int main(int argc, char** argv) {
     }
     padanka::RegisterFontSubstitutes();
 
-    const std::filesystem::path programDir = padanka::ProgramFolder(
-        QCoreApplication::applicationDirPath().toStdString(), PADANKA_DATA_FROM_EXECUTABLE);
+    const padanka::ProgramLocation location = padanka::LocateProgramFolder(
+        padanka::TextPath(QCoreApplication::applicationDirPath()), PADANKA_DATA_FROM_EXECUTABLE);
+    const std::filesystem::path& programDir = location.Folder;
 
     padanka::SdlSoundPlayer player;
     padanka::QtUserDialogs dialogs;
     padanka::QtTimerClock clock;
     padanka::QuitOnMainWindowClosed end;
     const padanka::ShellServices services{
-        programDir, padanka::UserDataFolder(), random, player, dialogs, clock, end};
+        programDir, padanka::UserDataFolder(), random, player, dialogs, clock,
+        end,        location.Installed};
     try {
         padanka::Program program(services);
         // kill, logout and Ctrl+C end the program as closing its window does.
@@ -72,7 +76,7 @@ int main(int argc, char** argv) {
         // The window shows without its icon; the icon is read once it has been painted.
         padanka::AfterFirstPaint(program.Form1(), [&programDir] {
             QApplication::setWindowIcon(
-                QIcon(QString::fromStdString((programDir / padanka::files::WindowIcon).string())));
+                QIcon(padanka::PathText(programDir / padanka::files::WindowIcon)));
         });
         padanka::MarkFirstPaint(program.Form1());
         program.Form1().show();
@@ -84,7 +88,11 @@ int main(int argc, char** argv) {
         padanka::GamepadInput pads(padRepeatClock);
         const padanka::GamepadKeys padKeys(program, pads);
         pads.StartLater();
-        return QApplication::exec();
+        const int exitCode = QApplication::exec();
+        // The windows are closed and every file is written: whatever the sound
+        // device is doing, the program is gone soon.
+        padanka::EndProcessWithin(padanka::EndGrace, exitCode);
+        return exitCode;
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Padanka 2000"),
                               QString::fromStdString(error.what()));

@@ -20,7 +20,7 @@ namespace padanka {
 
 TForm1::TForm1(const ShellServices& services)
     : Surface(nullptr, Qt::Window | Qt::FramelessWindowHint), services_(services),
-      folders_(services.ProgramDir, services.UserDataDir),
+      folders_(services.ProgramDir, services.UserDataDir, services.InstalledGame),
       settings_(QStringLiteral("Vorlak"), QStringLiteral("P2000")), casovac_(services.Clock) {
     // Window lists and taskbars on Linux show the window title, not an application title.
     setWindowTitle(QStringLiteral("Padanka 2000"));
@@ -37,7 +37,7 @@ TForm1::TForm1(const ShellServices& services)
     state_->ProgramDir = AsFolder(services.ProgramDir);
 
     sounds_ = std::make_unique<SoundStep>(
-        services_.Player, state_->ProgramDir, *zvuk1_,
+        services_.Player, state_->ProgramDir, static_cast<GameView&>(*this),
         [this](const std::string& message) { Report(QString::fromStdString(message)); });
     sounds_->CheckAtStartup();
 
@@ -78,26 +78,29 @@ void TForm1::CreateMenu() {
     prew_->SetChecked(false);
     menu_->AddItem(QStringLiteral("Vybrat skin"),
                    [this] { Guarded([this] { companions_->ChooseSkin(); }); });
-    zvuk1_ =
-        &menu_->AddItem(QStringLiteral("Zvuk"), [this] { zvuk1_->SetChecked(!zvuk1_->Checked()); });
-    zvuk1_->SetChecked(true);
+    zvuk1_ = &menu_->AddItem(QStringLiteral("Zvuk"), [this] { sounds_->SwitchSound(); });
     menu_->AddSeparator();
     menu_->AddItem(QStringLiteral("Konec"), [this] { Guarded([this] { flow_->KonecClick(); }); });
 }
 
 void TForm1::CreateControls() {
-    pauza_ = std::make_unique<TextLabel>(*this, layout::PauseLabel);
-    pauza_->SetFont(WindowFont());
-    // The label sits on black; the light window-text colour keeps the pause state readable.
-    pauza_->SetColour(QColor(255, 255, 255));
-    pauza_->SetBackground(Qt::black);
-    ShowPaused(false);
-
     pozadi_ = std::make_unique<PictureControl>(*this, QRect(QPoint(0, 0), layout::Form), true);
     pozadi_->OnPress = [this](const PointerEvent& event) { PozadiMouseDown(event); };
     pozadi_->OnMove = [this](const PointerEvent& event) { PozadiMouseMove(event); };
     pozadi_->OnRelease = [this](const PointerEvent& event) { PozadiMouseUp(event); };
     pozadi_->OnClick = [this] { PozadiClick(); };
+
+    pauza_ = std::make_unique<TextLabel>(*this, layout::PauseLabel);
+    // The skin leaves a hole for the label, as wide as its caption was in the
+    // font the skins were drawn for; the window's font here is wider. So the
+    // label lies on the background and grows to the right to show both
+    // captions whole.
+    pauza_->FitCaption();
+    pauza_->SetFont(WindowFont());
+    // The label sits on black; the light window-text colour keeps the pause state readable.
+    pauza_->SetColour(QColor(255, 255, 255));
+    pauza_->SetBackground(Qt::black);
+    ShowPaused(false);
 
     digitDisplay_ = std::make_unique<DigitDisplay>(*this);
 

@@ -110,6 +110,7 @@ private:
     void ShowPaused(bool paused) override;
     void ShowGameOver(bool over) override;
     void AllowSaving(bool allowed) override;
+    void ShowSound(bool offered, bool on) override;
     bool ConfirmDiscardGame() override;
     void FindEarnedRank() override;
     void Quit() override;

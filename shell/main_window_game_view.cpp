@@ -24,6 +24,11 @@ void TForm1::AllowSaving(bool allowed) {
     ulozit_->SetEnabled(allowed);
 }
 
+void TForm1::ShowSound(bool offered, bool on) {
+    zvuk1_->SetEnabled(offered);
+    zvuk1_->SetChecked(on);
+}
+
 bool TForm1::ConfirmDiscardGame() {
     return services_.Dialogs.ConfirmWarning(this, QStringLiteral("Varování"),
                                             QStringLiteral("Hra není uložena pokračovat?"));

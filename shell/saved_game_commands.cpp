@@ -1,3 +1,4 @@
+#include "platform/system/path_text.h"
 #include "platform/widgets/user_dialogs.h"
 #include "records/saved_game.h"
 #include "shell/main_window.h"
@@ -7,7 +8,7 @@ namespace {
 
 FileDialogOptions SavedGameDialog(const QString& title, const std::filesystem::path& folder) {
     return FileDialogOptions{title, QStringLiteral("Soubor Padanka2000 (*.pds)"),
-                             QStringLiteral("pds"), QString::fromStdString(folder.string())};
+                             QStringLiteral("pds"), PathText(folder)};
 }
 
 } // namespace
@@ -19,7 +20,7 @@ void TForm1::UlozitClick() {
     const QString file = services_.Dialogs.ChooseSaveFile(
         this, SavedGameDialog(QStringLiteral("Uložit hru"), Folders().OwnFilesDir()));
     if (!file.isEmpty()) {
-        SaveGameFile(file.toStdString(), *state_);
+        SaveGameFile(TextPath(file), *state_);
     }
 }
 
@@ -37,7 +38,7 @@ void TForm1::OtevritClick() {
     if (file.isEmpty()) {
         return;
     }
-    flow_->OpenGame(ReadSavedGameFile(file.toStdString()));
+    flow_->OpenGame(ReadSavedGameFile(TextPath(file)));
 }
 
 } // namespace padanka

@@ -29,6 +29,9 @@ struct ShellServices {
     UserDialogs& Dialogs;
     TimerClock& Clock;
     ProgramEnd& End;
+    // An installed game keeps the player's files in the player's folders,
+    // whoever plays, root too.
+    bool InstalledGame = false;
 };
 
 } // namespace padanka

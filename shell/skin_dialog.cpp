@@ -3,6 +3,7 @@
 #include "layout/dialog_layout.h"
 #include "platform/files/file_names.h"
 #include "platform/system/error.h"
+#include "platform/system/path_text.h"
 #include "platform/widgets/centre_on_screen.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/user_dialogs.h"
@@ -66,11 +67,11 @@ std::filesystem::path TForm3::FolderOfSkin(const QString& name) const {
     const std::vector<std::filesystem::path> skinFolders = mainWindow_.Folders().SkinFolders();
     for (const std::filesystem::path& folder : skinFolders) {
         std::error_code error;
-        if (std::filesystem::is_directory(folder / name.toStdString(), error)) {
-            return AsFolder(folder / name.toStdString());
+        if (std::filesystem::is_directory(folder / TextPath(name), error)) {
+            return AsFolder(folder / TextPath(name));
         }
     }
-    return AsFolder(skinFolders.back() / name.toStdString());
+    return AsFolder(skinFolders.back() / TextPath(name));
 }
 
 void TForm3::SelSkinClick() {
@@ -106,7 +107,7 @@ void TForm3::FillList() {
         for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
              it.increment(error)) {
             if (it->is_directory(error)) {
-                names.push_back(QString::fromStdString(it->path().filename().string()));
+                names.push_back(PathText(it->path().filename()));
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "layout/window_layout.h"
 #include "platform/files/file_names.h"
 #include "platform/pictures/bitmap.h"
+#include "platform/system/path_text.h"
 #include "shell/bitmap_depth.h"
 #include "shell/skin.h"
 
@@ -98,7 +99,7 @@ SkinReport InspectSkin(const std::filesystem::path& skinDir) {
 }
 
 void PrintSkinReport(std::ostream& out, const SkinReport& report) {
-    out << "Skin " << report.Folder.string() << "\n";
+    out << "Skin " << PathUtf8(report.Folder) << "\n";
     for (const SkinPictureReport& picture : report.Pictures) {
         out << "  " << picture.Name << ": ";
         if (!picture.Present) {
@@ -106,7 +107,7 @@ void PrintSkinReport(std::ostream& out, const SkinReport& report) {
             continue;
         }
         if (picture.File.filename() != picture.Name) {
-            out << "(soubor " << picture.File.filename().string() << ") ";
+            out << "(soubor " << PathUtf8(picture.File.filename()) << ") ";
         }
         if (!picture.Readable) {
             out << "NELZE PŘEČÍST: " << picture.Problem << "\n";

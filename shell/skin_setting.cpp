@@ -4,13 +4,18 @@
 #include "platform/files/file_names.h"
 #include "platform/files/settings_store.h"
 #include "platform/system/error.h"
+#include "platform/system/path_text.h"
+
+#include <QDir>
 
 namespace padanka {
 namespace {
 
 bool NamesASkin(const QString& value) {
-    const std::filesystem::path form = value.toStdString() + std::string(files::Background);
-    return !value.isEmpty() && FileExistsNoCase(form.parent_path(), form.filename().string());
+    // The folder is the value as it stands: without its closing separator it
+    // names no skin.
+    const std::filesystem::path form = TextPath(value + QString::fromUtf8(files::Background));
+    return !value.isEmpty() && FileExistsNoCase(form.parent_path(), PathUtf8(form.filename()));
 }
 
 } // namespace
@@ -21,7 +26,7 @@ std::filesystem::path DefaultSkinDir(const std::filesystem::path& programDir) {
 }
 
 void WriteSkinSetting(SettingsStore& settings, const std::filesystem::path& skinDir) {
-    settings.WriteString(SkinSettingName, QString::fromStdString(AsFolder(skinDir).string()));
+    settings.WriteString(SkinSettingName, QDir::toNativeSeparators(PathText(AsFolder(skinDir))));
 }
 
 SkinSettingResult ReadSkinSetting(SettingsStore& settings,
@@ -32,7 +37,7 @@ SkinSettingResult ReadSkinSetting(SettingsStore& settings,
         // A skin that lacks a picture would end every start, or fail mid-game
         // at the first digit that needs it: the default skin takes its place.
         try {
-            return {Skin::Open(value.toStdString()), {}, {}};
+            return {Skin::Open(TextPath(value)), {}, {}};
         } catch (const PlatformError& error) {
             skinFailure = "Uložený skin nelze použít, hra použije výchozí skin " +
                           std::string(files::DefaultSkin) + ". " + error.what();

@@ -44,6 +44,20 @@ for package in qt6-wayland qt6-translations-l10n; do
     ! has "$depends" "$package" || { echo "FAIL: Depends names $package: $depends"; exit 1; }
 done
 
+# SDL is loaded, not linked: the package must name the SDL release that has
+# every function the executable looks up, as Debian's symbols file dates them
+# (the executable's other SDL_ names are hints, which the file does not list).
+sdl_symbols=/var/lib/dpkg/info/libsdl2-2.0-0:amd64.symbols
+needed_sdl=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/games/padanka2000 |
+    strings | grep -xE 'SDL_[A-Za-z0-9_]+' | sort -u |
+    while read -r function; do
+        awk -v name="$function@Base" '$1 == name { print $2 }' "$sdl_symbols"
+    done | sort -V | tail -n 1)
+[ -n "$needed_sdl" ] || { echo "FAIL: no SDL function found in the executable"; exit 1; }
+grep -qE "(^|, )libsdl2-2\.0-0 \(>= $needed_sdl\)(,|$)" <<<"$depends" ||
+    { echo "FAIL: Depends does not ask for SDL $needed_sdl or later: $depends"; exit 1; }
+echo "SDL functions looked up need libsdl2-2.0-0 (>= $needed_sdl)"
+
 simulation=$(apt-get install --simulate --no-install-recommends "$deb" 2>&1) || true
 grep -qE '^Inst padanka2000 |^padanka2000 is already the newest' <<<"$simulation" ||
     { echo "FAIL: apt cannot install the package:"; echo "$simulation"; exit 1; }

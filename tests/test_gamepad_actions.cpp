@@ -1,3 +1,4 @@
+#include "platform/input/desktop_key_repeat.h"
 #include "platform/input/gamepad_actions.h"
 #include "support/fakes.h"
 
@@ -185,6 +186,24 @@ TEST_F(GamepadActionsWithoutRepeatTest, AHeldMoveActsOnceWhenTheDesktopRepeatsNo
     actions.SetRepeat(KeyRepeat{300, 50});
     actions.Button(1, PadButton::DpadRight, true);
     EXPECT_EQ(clock.starts, std::vector<unsigned>{300});
+}
+
+// Whatever the desktop asks for, a held move repeats as a keyboard can: a rate
+// of thousands a second or an interval of 0 ms would be a busy loop.
+TEST(DesktopKeyRepeatBounds, AHeldMoveRepeatsNoFasterThanAKeyboardCan) {
+    const struct {
+        int rate;
+        unsigned intervalMs;
+    } rates[] = {{30, 33}, {100, 10}, {1000, 10}, {5000, 10}, {0, 1000}, {-3, 1000}};
+    for (const auto& entry : rates) {
+        const KeyRepeat repeat = KeyRepeatAtRate(500, entry.rate);
+        EXPECT_EQ(repeat.IntervalMs, entry.intervalMs) << entry.rate << " a second";
+        EXPECT_EQ(repeat.DelayMs, 500u);
+    }
+    const unsigned intervals[][2] = {{45, 45}, {10, 10}, {3, 10}, {0, 10}};
+    for (const auto& [asked, kept] : intervals) {
+        EXPECT_EQ(BoundedKeyRepeat(310, asked).IntervalMs, kept) << asked << " ms";
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/files/file_names.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -93,12 +94,12 @@ TEST_F(InstalledGameTest, AHighScoreIsKeptInThePlayersOwnTableAsUnprivilegedUser
     EXPECT_EQ(TopTableDialogName(2), "Ota") << "the Top10 dialog shows the player's table";
 }
 
-TEST_F(InstalledGameTest, FileDialogsStartInThePlayersFolderAsUnprivilegedUser) {
+TEST_F(InstalledGameTest, FileDialogsStartInThePlayersHomeAsUnprivilegedUser) {
     PADANKA_SKIP_WHEN_ROOT();
     MakeProgramFolderReadOnly();
     StartProgram();
-    const fs::path own = AsFolder(folder->UserDataPath());
-    EXPECT_EQ(FileDialogFolders(), (std::vector<fs::path>{own, own}));
+    const fs::path home = AsFolder(QDir::homePath().toStdString());
+    EXPECT_EQ(FileDialogFolders(), (std::vector<fs::path>{home, home}));
 }
 
 TEST_F(InstalledGameTest, ThePlayersSkinsAreListedAndWinOverTheShippedOnesAsUnprivilegedUser) {
@@ -114,6 +115,21 @@ TEST_F(InstalledGameTest, ThePlayersSkinsAreListedAndWinOverTheShippedOnesAsUnpr
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     EXPECT_EQ(Form().CurrentSkin().Folder(), AsFolder(folder->UserDataPath() / "skins" / "Shared"));
     EXPECT_EQ(QColor(View().BoardCell(0).Picture().pixel(0, 0)).red(), 90);
+}
+
+// Installed, the game never writes its program folder, even where the player
+// could (root): the high score goes into the player's table and the file
+// dialogs start at home. Run as root and as an ordinary account.
+TEST_F(InstalledGameTest, AnInstalledGameKeepsThePlayersFilesWhoeverPlays) {
+    const Bytes shipped = ReadBytes(ShippedTable());
+    installed = true;
+    StartProgram();
+    EarnPlaceAs(395, QStringLiteral("Věra"));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_EQ(ReadBytes(ShippedTable()), shipped);
+    EXPECT_EQ(TopEntryName(ReadTopTable(PlayersTable())[3]), "Věra");
+    const fs::path home = AsFolder(QDir::homePath().toStdString());
+    EXPECT_EQ(FileDialogFolders(), (std::vector<fs::path>{home, home}));
 }
 
 // Nothing of the player's folder is used while the program folder is writable.

@@ -1,8 +1,12 @@
 #include "support/board_fixture.h"
 #include "support/game_fixture.h"
 
+#include "platform/widgets/fonts.h"
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 namespace padanka::test {
 namespace {
@@ -53,7 +57,9 @@ TEST_F(MainWindowTest, WindowIsBorderlessAndItsControlsStandAtTheirPlaces) {
     EXPECT_EQ(Form().size(), QSize(335, 473));
     EXPECT_TRUE(Form().windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(Form().windowTitle(), "Padanka 2000") << "what the taskbar shows";
-    EXPECT_EQ(View().Pauza().Geometry(), QRect(226, 420, 45, 13));
+    EXPECT_EQ(View().Pauza().Geometry().topLeft(), QPoint(226, 420)) << "grows to the right";
+    EXPECT_GE(View().Pauza().Geometry().width(), 45);
+    EXPECT_GE(View().Pauza().Geometry().height(), 13);
     EXPECT_EQ(View().Volby().Geometry(), QRect(220, 381, 80, 25));
     EXPECT_EQ(View().About().Geometry(), QRect(280, 5, 16, 16));
     EXPECT_EQ(View().Mini().Geometry(), QRect(296, 5, 16, 16));
@@ -93,6 +99,43 @@ TEST_F(MainWindowTest, BackgroundKeyColourShowsThePauseLabelAndCellsLieOnTop) {
         }
     }
     EXPECT_TRUE(pauseTextSeen);
+}
+
+// The pause label shows its whole caption, running or paused, on black from
+// 226,420: the window's pixels there are the caption drawn alone in the
+// label's font.
+TEST_F(MainWindowTest, ThePauseLabelShowsEachCaptionWhole) {
+    const QFont font = WindowFont();
+    NewGame({SquareDraw, 0, SquareDraw, 0});
+    for (const QString& caption : {QStringLiteral("F3-Pauza"), QStringLiteral("F3-Pokračovat")}) {
+        SCOPED_TRACE(caption.toStdString());
+        if (View().Pauza().Caption() != caption) {
+            PressKey(Qt::Key_F3);
+        }
+        ASSERT_EQ(View().Pauza().Caption(), caption);
+        const QImage shot = Form().grab().toImage();
+
+        const QSize size = QFontMetrics(font).size(Qt::TextSingleLine, caption);
+        QImage alone(size, QImage::Format_RGB32);
+        alone.fill(Qt::black);
+        QPainter painter(&alone);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignTop, caption);
+        painter.end();
+        int differing = 0;
+        int rightmostInk = 0;
+        for (int x = 0; x < size.width(); ++x) {
+            for (int y = 0; y < size.height(); ++y) {
+                differing += QColor(shot.pixel(226 + x, 420 + y)) != QColor(alone.pixel(x, y));
+                if (QColor(alone.pixel(x, y)).lightness() > 128) {
+                    rightmostInk = std::max(rightmostInk, x);
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << "of " << size.width() << " x " << size.height() << " pixels";
+        EXPECT_GE(rightmostInk, caption.size() > 8 ? 45 : 30) << "the caption's ink reaches far";
+    }
 }
 
 TEST_F(MainWindowTest, FirstAndLastBoardCellsAreDrawnAtTheirPixels) {

@@ -22,23 +22,27 @@ TEST(ProgramFolderLocation, IsTheInstalledDataFolderWhereItIsAndElseTheExecutabl
         std::vector<fs::path> files;
         fs::path executableDir;
         fs::path programDir;
+        bool installed;
     } cases[] = {
         {"installed",
          {"usr/games", "usr/share/games/padanka2000/skins"},
          {},
          "usr/games",
-         "usr/share/games/padanka2000"},
-        {"built", {"build/Padanka2000/skins"}, {}, "build/Padanka2000", "build/Padanka2000"},
+         "usr/share/games/padanka2000",
+         true},
+        {"built", {"build/Padanka2000/skins"}, {}, "build/Padanka2000", "build/Padanka2000", false},
         {"unpacked beside other games' data",
          {"hry/Padanka2000/skins", "hry/share/games/jina"},
          {},
          "hry/Padanka2000",
-         "hry/Padanka2000"},
+         "hry/Padanka2000",
+         false},
         {"a file where the data folder would be",
          {"usr/games", "usr/share/games"},
          {"usr/share/games/padanka2000"},
          "usr/games",
-         "usr/games"},
+         "usr/games",
+         false},
     };
     for (const auto& entry : cases) {
         TempFolder root;
@@ -48,9 +52,10 @@ TEST(ProgramFolderLocation, IsTheInstalledDataFolderWhereItIsAndElseTheExecutabl
         for (const fs::path& file : entry.files) {
             std::ofstream(root.Path() / file) << "no folder";
         }
-        EXPECT_EQ(ProgramFolder(root.Path() / entry.executableDir, installedData),
-                  root.Path() / entry.programDir)
-            << entry.what;
+        const ProgramLocation location =
+            LocateProgramFolder(root.Path() / entry.executableDir, installedData);
+        EXPECT_EQ(location.Folder, root.Path() / entry.programDir) << entry.what;
+        EXPECT_EQ(location.Installed, entry.installed) << entry.what;
     }
 }
 

@@ -39,7 +39,7 @@ struct ProgramFolder {
         WriteTopTable(file, table);
     }
     Bytes Read() const { return ReadBytes(file); }
-    PlayerFolders Folders() const { return {folder.Path(), userData.Path()}; }
+    PlayerFolders Folders() const { return {folder.Path(), userData.Path(), false}; }
 
     TempFolder folder;
     TempFolder userData;

@@ -2,69 +2,17 @@
 #include "platform/files/record_file.h"
 #include "platform/files/save_temporary.h"
 #include "platform/system/error.h"
+#include "platform/system/path_text.h"
 #include "support/byte_files.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
-#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace padanka::test {
 namespace {
-
-struct stat StatusOf(const std::filesystem::path& file) {
-    struct stat status {};
-    EXPECT_EQ(::stat(file.c_str(), &status), 0);
-    return status;
-}
-
-TEST(RecordFiles, SavingOverAFileKeepsItsModeAndOwner) {
-    // Only root may hand a file to another account; as anyone else the file
-    // stays the saver's own, whatever the writer does.
-    const bool root = ::geteuid() == 0;
-    const struct {
-        mode_t mode;
-        uid_t owner;
-        gid_t group;
-    } cases[] = {
-        {0644, ::geteuid(), ::getegid()},
-        {0600, ::geteuid(), ::getegid()},
-        {0660, root ? 65534u : ::geteuid(), root ? 65534u : ::getegid()},
-        {0444, root ? 65534u : ::geteuid(), root ? 65534u : ::getegid()},
-    };
-    TempFolder folder;
-    const auto file = folder.Path() / "hra.pds";
-    for (const auto& existing : cases) {
-        if (existing.mode == 0444 && !root) {
-            continue; // only root may save over a read-only file
-        }
-        SCOPED_TRACE(std::to_string(existing.mode) + " " + std::to_string(existing.owner));
-        std::filesystem::remove(file);
-        WriteBytes(file, Bytes(10, 1));
-        ASSERT_EQ(::chown(file.c_str(), existing.owner, existing.group), 0);
-        ASSERT_EQ(::chmod(file.c_str(), existing.mode), 0);
-
-        WriteFileAtomically(file, Bytes(12, 2));
-
-        EXPECT_EQ(ReadBytes(file), Bytes(12, 2));
-        const struct stat saved = StatusOf(file);
-        EXPECT_EQ(saved.st_mode & 07777, existing.mode);
-        EXPECT_EQ(saved.st_uid, existing.owner);
-        EXPECT_EQ(saved.st_gid, existing.group);
-    }
-}
-
-TEST(RecordFiles, ANewFileGetsTheModeTheUmaskAllows) {
-    TempFolder folder;
-    const mode_t previous = ::umask(027);
-    WriteFileAtomically(folder.Path() / "nova.pds", Bytes(3, 1));
-    ::umask(previous);
-    EXPECT_EQ(StatusOf(folder.Path() / "nova.pds").st_mode & 07777, 0640u);
-}
 
 TEST(RecordFiles, SavingRemovesLeftoversOfInterruptedSavesOfThatFileOnly) {
     TempFolder folder;
@@ -89,7 +37,8 @@ TEST(RecordFiles, TemporaryFilesAreNeverListedOrLookedUpByTheGame) {
     TempFolder folder;
     for (const std::string name : {"hra.pds", "Top10.sco", "HRA.PDS"}) {
         SCOPED_TRACE(name);
-        const std::string temporary = NewSaveTemporaryPath(folder.Path() / name).filename();
+        const std::string temporary =
+            PathUtf8(NewSaveTemporaryPath(folder.Path() / name).filename());
         EXPECT_TRUE(IsSaveTemporaryOf(temporary, name)) << temporary;
         EXPECT_TRUE(temporary.starts_with(".")) << "hidden in file dialogs";
         EXPECT_FALSE(QDir::match(QStringLiteral("*.pds"), QString::fromStdString(temporary)));
@@ -99,52 +48,11 @@ TEST(RecordFiles, TemporaryFilesAreNeverListedOrLookedUpByTheGame) {
         << "the high-score lookup never finds a temporary file";
 }
 
-// A link is saved through: its target gets the bytes, made when it is not there
-// yet, and the link stays a link, whether it points near or far, directly or
-// through another link.
-TEST(RecordFiles, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
-    const struct {
-        const char* name;
-        bool targetExists;
-        std::function<std::filesystem::path(const std::filesystem::path&)> pointTo;
-    } cases[] = {
-        {"relative link to a file", true, [](const auto&) { return "hry/cil.pds"; }},
-        {"absolute link to a file", true, [](const auto& top) { return top / "hry" / "cil.pds"; }},
-        {"relative link to a file not made yet", false, [](const auto&) { return "hry/cil.pds"; }},
-        {"absolute link to a file not made yet", false,
-         [](const auto& top) { return top / "hry" / "cil.pds"; }},
-        {"link to a link to a file not made yet", false,
-         [](const auto& top) {
-             std::filesystem::create_symlink("cil.pds", top / "hry" / "odkaz.pds");
-             return "hry/odkaz.pds";
-         }},
-    };
-    for (const auto& link : cases) {
-        SCOPED_TRACE(link.name);
-        TempFolder folder;
-        std::filesystem::create_directory(folder.Path() / "hry");
-        const auto target = folder.Path() / "hry" / "cil.pds";
-        if (link.targetExists) {
-            WriteBytes(target, Bytes(5, 1));
-        }
-        const auto file = folder.Path() / "hra.pds";
-        std::filesystem::create_symlink(link.pointTo(folder.Path()), file);
-
-        WriteFileAtomically(file, Bytes(7, 2));
-
-        EXPECT_TRUE(std::filesystem::is_symlink(file));
-        EXPECT_EQ(ReadBytes(target), Bytes(7, 2));
-        EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"hra.pds", "hry"}));
-    }
-}
-
 TEST(RecordFiles, FailuresNameTheFileAndGiveTheReasonInCzech) {
     TempFolder folder;
     const auto missingFolder = folder.Path() / "chybi" / "hra.pds";
     const auto directory = folder.Path() / "slozka.pds";
     std::filesystem::create_directory(directory);
-    const auto pipe = folder.Path() / "roura.pds";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         const char* name;
         std::function<void()> step;
@@ -157,8 +65,6 @@ TEST(RecordFiles, FailuresNameTheFileAndGiveTheReasonInCzech) {
          "soubor neexistuje"},
         {"read a folder", [&] { ReadFileStart(directory, 1); }, directory,
          "je to složka, ne soubor"},
-        {"read a pipe without waiting on it", [&] { ReadFileStart(pipe, 1); }, pipe,
-         "není to soubor"},
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.name);
@@ -171,7 +77,7 @@ TEST(RecordFiles, FailuresNameTheFileAndGiveTheReasonInCzech) {
                 << error.what();
         }
     }
-    EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"slozka.pds", "roura.pds"}))
+    EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"slozka.pds"}))
         << "a failed save leaves no temporary file";
 }
 

@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
+#include <QDir>
 #include <QStandardPaths>
 #include <functional>
 #include <gtest/gtest.h>
@@ -39,12 +40,26 @@ protected:
     fs::path shipped = program.Path() / "Top10.sco";
     fs::path userData = home.Path() / "data" / "Padanka 2000";
     // The folders as the game makes them at start-up, with the folder as it stands now.
-    PlayerFolders StartUp() const { return PlayerFolders(program.Path(), userData); }
+    PlayerFolders StartUp() const { return PlayerFolders(program.Path(), userData, false); }
 };
 
 TEST_F(TopTableLocationTest, AWritableProgramFolderKeepsItsOwnTable) {
     EXPECT_EQ(TopTableFile(StartUp()), AsFolder(program.Path()) / "Top10.sco");
     EXPECT_FALSE(fs::exists(userData));
+}
+
+// An installed game's program folder belongs to the system even where the
+// player could write it (root, or a folder left writable): the table and the
+// file dialogs are the player's own. Run as root and as an ordinary account.
+TEST_F(TopTableLocationTest, AnInstalledGameAlwaysKeepsThePlayersOwnTable) {
+    const PlayerFolders installed(program.Path(), userData, true);
+    EXPECT_FALSE(installed.ProgramDirWritable());
+    const fs::path own = TopTableFile(installed);
+    EXPECT_EQ(own, AsFolder(userData) / "Top10.sco");
+    EXPECT_EQ(EnterTopName(own, QStringLiteral("Root"), 50), 1);
+    EXPECT_EQ(ReadBytes(shipped), ShippedBytes()) << "the installed table stays as installed";
+    EXPECT_EQ(installed.OwnFilesDir(), AsFolder(QDir::homePath().toStdString()));
+    EXPECT_EQ(installed.SkinFolders().front(), AsFolder(userData / "skins"));
 }
 
 TEST_F(TopTableLocationTest, TheFirstUseCopiesTheWholeShippedTableAsUnprivilegedUser) {

@@ -41,10 +41,12 @@ wait_until() {
 # Whether a second window of the game shows: its menu, or a dialog.
 menu_shown() { [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l)" -ge 2 ]; }
 
-# Waits up to $1 seconds for the program to end; prints its exit status.
+# Waits up to $1 seconds (a fraction too) for the program to end; prints its
+# exit status and sets status.
 wait_for_end() {
     local start=$EPOCHREALTIME
-    local limit_ms=$(($1 * 1000))
+    local limit_ms
+    limit_ms=$(awk -v seconds="$1" 'BEGIN { printf "%d", seconds * 1000 }')
     while kill -0 "$game" 2>/dev/null; do
         local elapsed_ms=$(((${EPOCHREALTIME/./} - ${start/./}) / 1000))
         [ $elapsed_ms -lt $limit_ms ] || { echo "still running after $1 s"; return 1; }

@@ -1,34 +1,14 @@
 #include "platform/audio/sdl_audio_device.h"
 
 #include "platform/audio/sound_device_presence.h"
+#include "platform/audio/sound_system_messages.h"
 #include "platform/system/sdl_library.h"
 
 #include <cstdlib>
-#include <dlfcn.h>
 #include <stdexcept>
 #include <string>
 
 namespace padanka {
-namespace {
-
-using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-// Without a sound card ALSA prints its failed attempts on the terminal; the
-// game only needs to know that there is no device. libasound has come with
-// SDL when SDL was built against it.
-void SilenceAlsa() {
-    using SetHandler = int (*)(AlsaErrorHandler);
-    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD)) {
-        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
-            set(IgnoreAlsaError);
-        }
-        dlclose(alsa);
-    }
-}
-
-} // namespace
 
 SdlAudioDevice::~SdlAudioDevice() {
     Close();
@@ -47,7 +27,7 @@ void SdlAudioDevice::Open() {
         // SDL would take SIGTERM and SIGINT for a quit event that nothing reads,
         // and the game could then not be ended by kill, logout or Ctrl+C.
         sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SilenceAlsa();
+        SilenceSoundSystemMessages();
         if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
             const std::string reason = sdl.GetError();
             sdl.TLSCleanup();

@@ -1,4 +1,5 @@
 #include "platform/files/file_names.h"
+#include "platform/system/path_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,14 +16,14 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 } // namespace
 
 std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::string_view name) {
-    std::filesystem::path exact = folder / name;
+    std::filesystem::path exact = folder / Utf8Path(name);
     std::error_code error;
     if (std::filesystem::exists(exact, error)) {
         return exact;
     }
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        if (EqualNoCase(it->path().filename().string(), name)) {
+        if (EqualNoCase(PathUtf8(it->path().filename()), name)) {
             return it->path();
         }
     }
@@ -34,7 +35,7 @@ std::filesystem::path ResolveNoCase(const std::filesystem::path& folder,
     std::filesystem::path result = folder;
     for (const auto& element : relative) {
         if (!element.empty()) {
-            result = FindNoCase(result, element.string());
+            result = FindNoCase(result, PathUtf8(element));
         }
     }
     return result;

@@ -2,38 +2,24 @@
 
 #include "layout/program_folder.h"
 #include "platform/files/file_names.h"
+#include "platform/files/folder_access.h"
+#include "platform/system/path_text.h"
 
 #include <QDir>
 #include <QStandardPaths>
-#include <system_error>
-#include <unistd.h>
 
 namespace padanka {
 
-namespace {
-
-// access() answers for the real user, as the kernel will when the game writes;
-// a file is replaced by renaming a new one into the folder, so the folder
-// itself must be writable.
-bool CanCreateFilesIn(const std::filesystem::path& folder) {
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-} // namespace
-
-PlayerFolders::PlayerFolders(std::filesystem::path programDir, std::filesystem::path userDataDir)
+PlayerFolders::PlayerFolders(std::filesystem::path programDir, std::filesystem::path userDataDir,
+                             bool installed)
     : programDir_(AsFolder(programDir)), userDataDir_(AsFolder(userDataDir)),
-      programDirWritable_(CanCreateFilesIn(programDir_)) {}
+      programDirWritable_(!installed && CanCreateFilesIn(programDir_)) {}
 
-// A file dialog told to start in a folder that is not there starts elsewhere,
-// so the player's folder is made here; when that fails the dialog copes.
 std::filesystem::path PlayerFolders::OwnFilesDir() const {
     if (ProgramDirWritable()) {
         return programDir_;
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(userDataDir_, ignored);
-    return userDataDir_;
+    return AsFolder(TextPath(QDir::homePath()));
 }
 
 std::vector<std::filesystem::path> PlayerFolders::SkinFolders() const {
@@ -48,7 +34,7 @@ std::vector<std::filesystem::path> PlayerFolders::SkinFolders() const {
 // The application name set in main ("Padanka 2000") names the folder; no
 // organisation is set, so no further level is added.
 std::filesystem::path UserDataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    return TextPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 void IgnoreRelativeDesktopFolders() {

@@ -6,24 +6,27 @@
 namespace padanka {
 
 // The two places the game keeps files: its program folder, and the player's
-// own data folder for what the player cannot write beside the program (an
-// installed game, whose program folder belongs to root). This is the one
-// place that decides between them.
+// own data folder for what the player cannot or must not write beside the
+// program (an installed game, whose program folder belongs to the system).
+// This is the one place that decides between them.
 class PlayerFolders {
 public:
-    PlayerFolders(std::filesystem::path programDir, std::filesystem::path userDataDir);
+    PlayerFolders(std::filesystem::path programDir, std::filesystem::path userDataDir,
+                  bool installed);
 
     const std::filesystem::path& ProgramDir() const { return programDir_; }
     const std::filesystem::path& UserDataDir() const { return userDataDir_; }
 
-    // Whether the running user could create files in the program folder when
-    // the folders were made at start-up; a portable game unpacked anywhere
-    // writable answers yes. Asked once, so the high-score table stays in one
-    // place for the whole run even when the folder's permissions change.
+    // Whether the player's files go into the program folder: only for a game
+    // unpacked into a folder of its own that the running user could write when
+    // the folders were made at start-up. Never for an installed game, whoever
+    // plays it (root could write there, and the package's files would change).
+    // Asked once, so the high-score table stays in one place for the whole
+    // run even when the folder's permissions change.
     bool ProgramDirWritable() const { return programDirWritable_; }
 
-    // Where the player's own files go and where the file dialogs start; the
-    // player's data folder is created when it is not there yet.
+    // Where the file dialogs start: the program folder where the player's
+    // files go there, else the player's home.
     std::filesystem::path OwnFilesDir() const;
 
     // The folders whose subfolders are skins, the player's own first: a skin

@@ -1,14 +1,19 @@
 #include "platform/files/program_folder_location.h"
 
+#include "platform/files/installer_record.h"
+
 #include <system_error>
 
 namespace padanka {
 
-std::filesystem::path ProgramFolder(const std::filesystem::path& executableDir,
+ProgramLocation LocateProgramFolder(const std::filesystem::path& executableDir,
                                     const std::filesystem::path& installedData) {
     const std::filesystem::path data = (executableDir / installedData).lexically_normal();
     std::error_code error;
-    return std::filesystem::is_directory(data, error) ? data : executableDir;
+    if (std::filesystem::is_directory(data, error)) {
+        return {data, true};
+    }
+    return {executableDir, InstalledHereByInstaller(executableDir)};
 }
 
 } // namespace padanka

@@ -4,13 +4,21 @@
 
 namespace padanka {
 
-// The program folder, the folder of the game's skins, sounds and shipped table.
+// Where the game's skins, sounds and shipped table lie, and whether the game
+// runs installed.
+struct ProgramLocation {
+    std::filesystem::path Folder;
+    // An installed game's files belong to the system, not to whoever plays.
+    bool Installed = false;
+};
+
 // An installed game keeps its executable and its data apart (/usr/games and
 // /usr/share/games/padanka2000): its data folder lies at installedData from the
 // executable's folder. Anywhere else (the build tree, a folder unpacked
-// anywhere) the data lies beside the executable, and that folder is the
-// program folder, as it always was.
-std::filesystem::path ProgramFolder(const std::filesystem::path& executableDir,
+// anywhere, a Windows installation) the data lies beside the executable, and
+// that folder is the program folder, as it always was; it is installed when
+// the game's installer put it there.
+ProgramLocation LocateProgramFolder(const std::filesystem::path& executableDir,
                                     const std::filesystem::path& installedData);
 
 } // namespace padanka

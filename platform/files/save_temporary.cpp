@@ -1,4 +1,5 @@
 #include "platform/files/save_temporary.h"
+#include "platform/system/path_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,7 +28,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 std::filesystem::path NewSaveTemporaryPath(const std::filesystem::path& file) {
     thread_local std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, Alphabet.size() - 1);
-    std::string entry = Prefix(file.filename().string());
+    std::string entry = Prefix(PathUtf8(file.filename()));
     for (std::size_t i = 0; i < RandomLength; ++i) {
         entry += Alphabet[pick(generator)];
     }
@@ -46,11 +47,11 @@ bool IsSaveTemporaryOf(const std::string& entry, const std::string& name) {
 }
 
 void RemoveSaveLeftovers(const std::filesystem::path& file) {
-    const std::string name = file.filename().string();
+    const std::string name = PathUtf8(file.filename());
     std::error_code error;
     for (std::filesystem::directory_iterator it(FolderOf(file), error), end; !error && it != end;
          it.increment(error)) {
-        if (IsSaveTemporaryOf(it->path().filename().string(), name)) {
+        if (IsSaveTemporaryOf(PathUtf8(it->path().filename()), name)) {
             std::error_code ignored;
             std::filesystem::remove(it->path(), ignored);
         }

@@ -2,6 +2,7 @@
 
 #include "platform/system/czech_reason.h"
 #include "platform/system/error.h"
+#include "platform/system/path_text.h"
 
 #include <QSettings>
 
@@ -11,11 +12,11 @@ SettingsStore::SettingsStore(QString organisation, QString application)
     : organisation_(std::move(organisation)), application_(std::move(application)) {}
 
 bool SettingsStore::Contains(const QString& name) const {
-    return QSettings(organisation_, application_).contains(name);
+    return StoredSetting(organisation_, application_, name).has_value();
 }
 
 QString SettingsStore::ReadString(const QString& name) const {
-    return QSettings(organisation_, application_).value(name).toString();
+    return StoredSetting(organisation_, application_, name).value_or(QString());
 }
 
 void SettingsStore::WriteString(const QString& name, const QString& value) {
@@ -23,7 +24,7 @@ void SettingsStore::WriteString(const QString& name, const QString& value) {
     settings.setValue(name, value);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        const std::filesystem::path file = settings.fileName().toStdString();
+        const std::filesystem::path file = TextPath(settings.fileName());
         std::string reason = CzechWriteFailure(file);
         if (reason.empty() && settings.status() == QSettings::FormatError) {
             reason = "soubor nastavení je poškozený";

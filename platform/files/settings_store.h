@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace padanka {
 
@@ -18,5 +19,10 @@ private:
     QString organisation_;
     QString application_;
 };
+
+// The stored value as the player's settings have it, else as an older
+// installation left it for all users; none when neither has it.
+std::optional<QString> StoredSetting(const QString& organisation, const QString& application,
+                                     const QString& name);
 
 } // namespace padanka

@@ -1,72 +1,15 @@
 #include "platform/input/desktop_key_repeat.h"
 
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <algorithm>
-#include <cstdlib>
-#include <dlfcn.h>
-// The XKB header names a field "explicit", which C++ reserves.
-#define explicit xkb_explicit
-#include <xcb/xkb.h>
-#undef explicit
 
 namespace padanka {
-namespace {
 
-struct XkbControls {
-    decltype(&xcb_xkb_get_controls) Ask;
-    decltype(&xcb_xkb_get_controls_reply) Answer;
-};
-
-// Qt's X plugin has loaded the XKB library for its own keyboard; without X it
-// is not there, and it is not loaded for this.
-std::optional<XkbControls> LoadedXkb() {
-    void* library = dlopen("libxcb-xkb.so.1", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
-    if (library == nullptr) {
-        return std::nullopt;
-    }
-    XkbControls xkb{
-        reinterpret_cast<decltype(&xcb_xkb_get_controls)>(dlsym(library, "xcb_xkb_get_controls")),
-        reinterpret_cast<decltype(&xcb_xkb_get_controls_reply)>(
-            dlsym(library, "xcb_xkb_get_controls_reply"))};
-    // The library stays loaded as long as Qt's plugin holds it.
-    dlclose(library);
-    if (xkb.Ask == nullptr || xkb.Answer == nullptr) {
-        return std::nullopt;
-    }
-    return xkb;
+KeyRepeat BoundedKeyRepeat(unsigned delayMs, unsigned intervalMs) {
+    return KeyRepeat{delayMs, std::max(intervalMs, FastestRepeatIntervalMs)};
 }
 
-// False when the X server did not answer.
-bool AskX(std::optional<KeyRepeat>& repeat) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    const std::optional<XkbControls> xkb = LoadedXkb();
-    if (x11 == nullptr || !xkb) {
-        return false;
-    }
-    xcb_connection_t* connection = x11->connection();
-    xcb_xkb_get_controls_reply_t* controls =
-        xkb->Answer(connection, xkb->Ask(connection, XCB_XKB_ID_USE_CORE_KBD), nullptr);
-    if (controls == nullptr) {
-        return false;
-    }
-    repeat.reset();
-    if ((controls->enabledControls & XCB_XKB_BOOL_CTRL_REPEAT_KEYS) != 0) {
-        repeat = KeyRepeat{controls->repeatDelay, std::max(1u, unsigned(controls->repeatInterval))};
-    }
-    std::free(controls);
-    return true;
-}
-
-} // namespace
-
-std::optional<KeyRepeat> DesktopKeyRepeat() {
-    std::optional<KeyRepeat> repeat;
-    if (AskX(repeat)) {
-        return repeat;
-    }
-    const int rate = std::max(1, QGuiApplication::styleHints()->keyboardAutoRepeatRate());
-    return KeyRepeat{FallbackDelayMs, unsigned(1000 / rate)};
+KeyRepeat KeyRepeatAtRate(unsigned delayMs, int ratePerSecond) {
+    return BoundedKeyRepeat(delayMs, 1000u / unsigned(std::max(1, ratePerSecond)));
 }
 
 } // namespace padanka

@@ -16,4 +16,13 @@ std::optional<KeyRepeat> DesktopKeyRepeat();
 
 inline constexpr unsigned FallbackDelayMs = 500;
 
+// A desktop may ask for any rate; a held move repeats no faster than the
+// fastest keyboard repeat desktops offer (100 a second), never in a busy loop.
+inline constexpr unsigned FastestRepeatIntervalMs = 10;
+
+// The repeat a desktop asks for, kept within what a keyboard repeat can be.
+KeyRepeat BoundedKeyRepeat(unsigned delayMs, unsigned intervalMs);
+// The same for a desktop that gives a rate in repeats per second.
+KeyRepeat KeyRepeatAtRate(unsigned delayMs, int ratePerSecond);
+
 } // namespace padanka

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSocketNotifier>
+#include <QObject>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,7 +13,8 @@ namespace padanka {
 // wakes the game while the pad is idle, and a press is read at once, with no
 // polling timer's delay. A node that can no longer be read (the pad was
 // unplugged) is no longer watched, and is told one last time so that its
-// removal is read.
+// removal is read. Windows gives no such handle: there SDL is asked on a short
+// timer while a pad is in use.
 class DeviceNodeWatch {
 public:
     DeviceNodeWatch(const std::filesystem::path& node, std::function<void()> news);
@@ -28,7 +29,9 @@ private:
 
     std::function<void()> news_;
     int device_ = -1;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    // What wakes the game when the pad may have news.
+    std::unique_ptr<QObject> waker_;
+    bool watching_ = false;
 };
 
 } // namespace padanka

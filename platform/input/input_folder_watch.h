@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSocketNotifier>
+#include <QObject>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,7 +12,9 @@ namespace padanka {
 // readable for the player). The kernel tells it through inotify, so nothing
 // wakes the game while no device changes. Where the folder does not exist (a
 // machine that has never had an input device) its parent is watched until the
-// folder appears. Without inotify nothing is told.
+// folder appears. Without inotify nothing is told. On Windows, which has no
+// such folder, the system's notice of changed devices to the game's windows
+// is told.
 class InputFolderWatch {
 public:
     InputFolderWatch(std::filesystem::path folder, std::function<void()> changed);
@@ -29,7 +31,8 @@ private:
     int inotify_ = -1;
     int watch_ = -1;
     bool watchingParent_ = false;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    // What wakes the game when the system tells of a change.
+    std::unique_ptr<QObject> waker_;
 };
 
 } // namespace padanka

@@ -45,6 +45,7 @@ std::optional<PadAxis> PadAxisOf(Uint8 axis) {
 
 SdlGamepads::SdlGamepads() {
     const SdlLibrary& sdl = Sdl();
+    const SdlPadFunctions& pads = SdlPads();
     const std::unique_lock setup = LockSdlSetup();
     // SDL would take SIGTERM and SIGINT for a quit event that nothing reads.
     sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -67,24 +68,23 @@ SdlGamepads::SdlGamepads() {
     // The queue now lives as long as the pads do, and only reading a pad
     // empties it: the sound's device notices, two for every sound, would pile
     // up in it while a pad rests.
-    sdl.EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
-    sdl.EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
+    pads.EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+    pads.EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
     sdl.TLSCleanup();
 }
 
 SdlGamepads::~SdlGamepads() {
-    const SdlLibrary& sdl = Sdl();
     for (const auto& [pad, controller] : open_) {
-        sdl.GameControllerClose(controller);
+        SdlPads().GameControllerClose(controller);
     }
     const std::unique_lock setup = LockSdlSetup();
-    sdl.QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    Sdl().QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 // Nothing else reads SDL's event queue: whatever else lands there (the
 // joystick layer's own copies of the pads' events) is dropped.
 void SdlGamepads::Read(Listener& listener) {
-    const SdlLibrary& sdl = Sdl();
+    const SdlPadFunctions& sdl = SdlPads();
     sdl.GameControllerUpdate();
     std::array<SDL_Event, 32> events;
     for (int count; (count = sdl.PeepEvents(events.data(), int(events.size()), SDL_GETEVENT,
@@ -124,7 +124,7 @@ void SdlGamepads::Read(Listener& listener) {
 
 // A device that SDL knows as a joystick but cannot map is no pad of the game's.
 void SdlGamepads::Open(int deviceIndex, Listener& listener) {
-    const SdlLibrary& sdl = Sdl();
+    const SdlPadFunctions& sdl = SdlPads();
     const SDL_JoystickID pad = sdl.JoystickGetDeviceInstanceID(deviceIndex);
     if (pad < 0 || open_.contains(pad) || !sdl.IsGameController(deviceIndex)) {
         return;

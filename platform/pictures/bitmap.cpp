@@ -4,6 +4,7 @@
 #include "platform/pictures/run_length_bitmap.h"
 #include "platform/system/czech_reason.h"
 #include "platform/system/error.h"
+#include "platform/system/path_text.h"
 
 #include <QImageReader>
 #include <algorithm>
@@ -50,7 +51,7 @@ QImage LoadBitmap(const std::filesystem::path& file) {
     if (const std::string failure = CzechReadFailure(file); !failure.empty()) {
         throw PlatformError("Nelze načíst obrázek", file, failure);
     }
-    QImageReader reader(QString::fromStdString(file.string()), "bmp");
+    QImageReader reader(PathText(file), "bmp");
     reader.setAllocationLimit(AllocationLimitMegabytes);
     // A few hundred bytes of run-length data can claim thousands of pixels a side:
     // the header is checked before anything is decoded. A negative height is a

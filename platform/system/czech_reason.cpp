@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace padanka {
 namespace {
@@ -13,13 +12,12 @@ struct KnownCause {
     const char* Reason;
 };
 
-constexpr std::array<KnownCause, 14> KnownCauses{{
+constexpr std::array<KnownCause, 13> KnownCauses{{
     {ENOENT, "soubor neexistuje"},
     {EACCES, "chybí oprávnění"},
     {EPERM, "chybí oprávnění"},
     {EROFS, "disk je jen pro čtení"},
     {ENOSPC, "na disku není místo"},
-    {EDQUOT, "vyčerpána kvóta místa na disku"},
     {EISDIR, "je to složka, ne soubor"},
     {ENOTDIR, "část cesty není složka"},
     {EIO, "chyba disku při čtení nebo zápisu"},
@@ -38,24 +36,10 @@ std::string CzechReason(int errorNumber) {
             return cause.Reason;
         }
     }
+    if (const char* reason = SystemOnlyCzechReason(errorNumber)) {
+        return reason;
+    }
     return std::strerror(errorNumber);
-}
-
-std::string CzechReadFailure(const std::filesystem::path& file) {
-    if (::access(file.c_str(), R_OK) == 0) {
-        std::error_code error;
-        return std::filesystem::is_directory(file, error) ? CzechReason(EISDIR) : std::string();
-    }
-    return CzechReason(errno);
-}
-
-std::string CzechWriteFailure(const std::filesystem::path& file) {
-    std::filesystem::path target = file;
-    std::error_code error;
-    while (!std::filesystem::exists(target, error) && target != target.parent_path()) {
-        target = target.parent_path();
-    }
-    return ::access(target.c_str(), W_OK) == 0 ? std::string() : CzechReason(errno);
 }
 
 } // namespace padanka

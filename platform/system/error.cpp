@@ -1,11 +1,12 @@
 #include "platform/system/error.h"
+#include "platform/system/path_text.h"
 
 namespace padanka {
 namespace {
 
 std::string ComposeMessage(const std::string& operation, const std::filesystem::path& file,
                            const std::string& reason) {
-    std::string message = operation + " \"" + file.string() + "\"";
+    std::string message = operation + " \"" + PathUtf8(file) + "\"";
     if (!reason.empty()) {
         message += ": " + reason;
     }

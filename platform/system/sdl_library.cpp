@@ -1,7 +1,7 @@
 #include "platform/system/sdl_library.h"
 
-#include <dlfcn.h>
-#include <mutex>
+#include "platform/system/shared_library.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,53 +9,69 @@
 namespace padanka {
 namespace {
 
-constexpr const char* LibraryName = "libSDL2-2.0.so.0";
+template <typename Function>
+bool Find(const std::function<void*(const char*)>& lookup, Function& function, const char* name) {
+    function = reinterpret_cast<Function>(lookup(name));
+    return function != nullptr;
+}
 
-template <typename Function> void Resolve(void* library, Function& function, const char* name) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    if (function == nullptr) {
+template <typename Function>
+void Require(const std::function<void*(const char*)>& lookup, Function& function,
+             const char* name) {
+    if (!Find(lookup, function, name)) {
         throw std::runtime_error(std::string("zvuková knihovna SDL nemá funkci ") + name);
     }
 }
 
+std::optional<SdlPadFunctions> FindPads(const std::function<void*(const char*)>& lookup) {
+    SdlPadFunctions pads{};
+    const bool all =
+        Find(lookup, pads.GameControllerUpdate, "SDL_GameControllerUpdate") &&
+        Find(lookup, pads.PeepEvents, "SDL_PeepEvents") &&
+        Find(lookup, pads.EventState, "SDL_EventState") &&
+        Find(lookup, pads.IsGameController, "SDL_IsGameController") &&
+        Find(lookup, pads.JoystickGetDeviceInstanceID, "SDL_JoystickGetDeviceInstanceID") &&
+        Find(lookup, pads.GameControllerOpen, "SDL_GameControllerOpen") &&
+        Find(lookup, pads.GameControllerPath, "SDL_GameControllerPath") &&
+        Find(lookup, pads.GameControllerClose, "SDL_GameControllerClose");
+    return all ? std::optional(pads) : std::nullopt;
+}
+
 SdlLibrary Load() {
-    // Kept loaded for the rest of the run: SDL's threads may still be in it.
-    // Lazy binding keeps the loader's lock, which the game's thread may need
-    // too, for the shortest time.
-    void* library = dlopen(LibraryName, RTLD_LAZY | RTLD_LOCAL);
-    if (library == nullptr) {
-        throw std::runtime_error(std::string("zvukovou knihovnu SDL nelze načíst: ") + dlerror());
+    void* library = nullptr;
+    try {
+        library = LoadLibraryForGood(SdlLibraryFile);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string("zvukovou knihovnu SDL nelze načíst: ") +
+                                 error.what());
     }
-    SdlLibrary sdl{};
-    Resolve(library, sdl.SetHint, "SDL_SetHint");
-    Resolve(library, sdl.GetError, "SDL_GetError");
-    Resolve(library, sdl.InitSubSystem, "SDL_InitSubSystem");
-    Resolve(library, sdl.QuitSubSystem, "SDL_QuitSubSystem");
-    Resolve(library, sdl.OpenAudioDevice, "SDL_OpenAudioDevice");
-    Resolve(library, sdl.PauseAudioDevice, "SDL_PauseAudioDevice");
-    Resolve(library, sdl.GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus");
-    Resolve(library, sdl.QueueAudio, "SDL_QueueAudio");
-    Resolve(library, sdl.ClearQueuedAudio, "SDL_ClearQueuedAudio");
-    Resolve(library, sdl.GetQueuedAudioSize, "SDL_GetQueuedAudioSize");
-    Resolve(library, sdl.CloseAudioDevice, "SDL_CloseAudioDevice");
-    Resolve(library, sdl.RWFromConstMem, "SDL_RWFromConstMem");
-    Resolve(library, sdl.LoadWAV_RW, "SDL_LoadWAV_RW");
-    Resolve(library, sdl.FreeWAV, "SDL_FreeWAV");
-    Resolve(library, sdl.BuildAudioCVT, "SDL_BuildAudioCVT");
-    Resolve(library, sdl.ConvertAudio, "SDL_ConvertAudio");
-    Resolve(library, sdl.GameControllerUpdate, "SDL_GameControllerUpdate");
-    Resolve(library, sdl.PeepEvents, "SDL_PeepEvents");
-    Resolve(library, sdl.EventState, "SDL_EventState");
-    Resolve(library, sdl.IsGameController, "SDL_IsGameController");
-    Resolve(library, sdl.JoystickGetDeviceInstanceID, "SDL_JoystickGetDeviceInstanceID");
-    Resolve(library, sdl.GameControllerOpen, "SDL_GameControllerOpen");
-    Resolve(library, sdl.GameControllerPath, "SDL_GameControllerPath");
-    Resolve(library, sdl.GameControllerClose, "SDL_GameControllerClose");
-    Resolve(library, sdl.TLSCleanup, "SDL_TLSCleanup");
-    return sdl;
+    return ResolveSdl([library](const char* name) { return LibraryFunction(library, name); });
 }
 
 } // namespace
+
+SdlLibrary ResolveSdl(const std::function<void*(const char*)>& lookup) {
+    SdlLibrary sdl{};
+    Require(lookup, sdl.SetHint, "SDL_SetHint");
+    Require(lookup, sdl.GetError, "SDL_GetError");
+    Require(lookup, sdl.InitSubSystem, "SDL_InitSubSystem");
+    Require(lookup, sdl.QuitSubSystem, "SDL_QuitSubSystem");
+    Require(lookup, sdl.OpenAudioDevice, "SDL_OpenAudioDevice");
+    Require(lookup, sdl.PauseAudioDevice, "SDL_PauseAudioDevice");
+    Require(lookup, sdl.GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus");
+    Require(lookup, sdl.QueueAudio, "SDL_QueueAudio");
+    Require(lookup, sdl.ClearQueuedAudio, "SDL_ClearQueuedAudio");
+    Require(lookup, sdl.GetQueuedAudioSize, "SDL_GetQueuedAudioSize");
+    Require(lookup, sdl.CloseAudioDevice, "SDL_CloseAudioDevice");
+    Require(lookup, sdl.RWFromConstMem, "SDL_RWFromConstMem");
+    Require(lookup, sdl.LoadWAV_RW, "SDL_LoadWAV_RW");
+    Require(lookup, sdl.FreeWAV, "SDL_FreeWAV");
+    Require(lookup, sdl.BuildAudioCVT, "SDL_BuildAudioCVT");
+    Require(lookup, sdl.ConvertAudio, "SDL_ConvertAudio");
+    Require(lookup, sdl.TLSCleanup, "SDL_TLSCleanup");
+    sdl.Pads = FindPads(lookup);
+    return sdl;
+}
 
 const SdlLibrary& Sdl() {
     static std::mutex loading;
@@ -65,6 +81,14 @@ const SdlLibrary& Sdl() {
         loaded = Load();
     }
     return *loaded;
+}
+
+const SdlPadFunctions& SdlPads() {
+    const SdlLibrary& sdl = Sdl();
+    if (!sdl.Pads) {
+        throw std::runtime_error("knihovna SDL je příliš stará pro herní ovladače");
+    }
+    return *sdl.Pads;
 }
 
 std::unique_lock<std::mutex> LockSdlSetup() {

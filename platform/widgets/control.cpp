@@ -21,6 +21,14 @@ void Control::SetVisible(bool visible) {
     }
 }
 
+void Control::Resize(const QSize& size) {
+    if (size != geometry_.size()) {
+        Repaint();
+        geometry_.setSize(size);
+        Repaint();
+    }
+}
+
 void Control::Repaint() const {
     surface_.update(geometry_);
 }

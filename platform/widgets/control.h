@@ -36,6 +36,8 @@ public:
 
 protected:
     void Repaint() const;
+    // Keeps the top left corner; what the old size covered is painted again.
+    void Resize(const QSize& size);
 
 private:
     Surface& surface_;

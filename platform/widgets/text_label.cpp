@@ -1,21 +1,36 @@
 #include "platform/widgets/text_label.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace padanka {
 
-TextLabel::TextLabel(Surface& surface, const QRect& geometry) : Control(surface, geometry) {}
+TextLabel::TextLabel(Surface& surface, const QRect& geometry)
+    : Control(surface, geometry), leastSize_(geometry.size()) {}
 
 void TextLabel::SetCaption(const QString& caption) {
     if (caption != caption_) {
         caption_ = caption;
+        Fit();
         Repaint();
     }
 }
 
 void TextLabel::SetFont(const QFont& font) {
     font_ = font;
+    Fit();
     Repaint();
+}
+
+void TextLabel::FitCaption() {
+    fitsCaption_ = true;
+    Fit();
+}
+
+void TextLabel::Fit() {
+    if (fitsCaption_) {
+        Resize(leastSize_.expandedTo(QFontMetrics(font_).size(Qt::TextSingleLine, caption_)));
+    }
 }
 
 void TextLabel::SetColour(const QColor& colour) {

@@ -7,7 +7,8 @@
 
 namespace padanka {
 
-// A line of text in a fixed rectangle, opaque or transparent.
+// A line of text in a fixed rectangle, or one that grows to the right to show
+// its whole caption; opaque or transparent.
 class TextLabel final : public Control {
 public:
     TextLabel(Surface& surface, const QRect& geometry);
@@ -18,6 +19,9 @@ public:
     void SetColour(const QColor& colour);
     void SetAlignment(Qt::Alignment alignment);
     void SetBackground(const QColor& background); // an invalid colour: transparent
+    // Never smaller than the rectangle it was made with, and wide and high
+    // enough for the whole caption in its font.
+    void FitCaption();
 
     void Paint(QPainter& painter) const override;
 
@@ -27,6 +31,10 @@ private:
     QColor colour_;
     QColor background_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
+    QSize leastSize_;
+    bool fitsCaption_ = false;
+
+    void Fit();
 };
 
 } // namespace padanka

@@ -50,8 +50,8 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::StartProgram() {
-    program = std::make_unique<Program>(
-        ShellServices{folder->Path(), folder->UserDataPath(), random, player, dialogs, clock, end});
+    program = std::make_unique<Program>(ShellServices{
+        folder->Path(), folder->UserDataPath(), random, player, dialogs, clock, end, installed});
 }
 
 void GameFixture::Choose(const QString& caption) {

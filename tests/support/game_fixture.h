@@ -70,6 +70,8 @@ protected:
     ScriptedDialogs dialogs;
     ManualClock clock;
     CountingEnd end;
+    // Whether the program starts as an installed game does.
+    bool installed = false;
     std::unique_ptr<Program> program;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/path_text.h"
+
 #include <QTemporaryDir>
 #include <filesystem>
 
@@ -8,7 +10,7 @@ namespace padanka::test {
 // A fresh folder that disappears with the test.
 class TempFolder {
 public:
-    std::filesystem::path Path() const { return dir_.path().toStdString(); }
+    std::filesystem::path Path() const { return TextPath(dir_.path()); }
 
 private:
     QTemporaryDir dir_;

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace padanka::test {
 
-// Root ignores file permissions, so a test of a read-only file means nothing
-// there. Such tests end in "AsUnprivilegedUser"; as root they are skipped, and
-// the "unprivileged" test entry runs them again as an ordinary account.
+// Whether a file or folder made read-only by its mode is read-only for this
+// test: not for root, who ignores file permissions, and not on Windows, whose
+// permissions are lists that a mode does not set.
+bool ReadOnlyModesBindThisUser();
+
+// Tests of read-only files end in "AsUnprivilegedUser"; where modes bind
+// nothing they are skipped, and on Linux the "unprivileged" test entry runs
+// them again as an ordinary account.
 #define PADANKA_SKIP_WHEN_ROOT()                                                                   \
     do {                                                                                           \
-        if (::geteuid() == 0) {                                                                    \
-            GTEST_SKIP() << "root ignores file permissions; run by the unprivileged entry";        \
+        if (!::padanka::test::ReadOnlyModesBindThisUser()) {                                       \
+            GTEST_SKIP() << "file modes bind nothing here; run by the unprivileged entry";         \
         }                                                                                          \
     } while (false)
 

@@ -4,7 +4,8 @@
 //                                             each pixel a 2 x 2 block
 // compare prints the number of pixels that differ and exits 1 when any does.
 // The main window's text is left out: fonts are drawn anew at every scale,
-// sharper at 2 than the doubled pixels of 1.
+// sharper at 2 than the doubled pixels of 1, and the pause label, as wide as
+// its caption in that font, reaches towards the window's right edge.
 #include "layout/window_layout.h"
 
 #include <QGuiApplication>
@@ -39,7 +40,10 @@ int Compare(const QString& oneFile, const QString& twoFile) {
         return 1;
     }
     const QImage doubled = one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QRect text[] = {padanka::layout::PauseLabel, padanka::layout::GameOverLabel};
+    const QRect pause = padanka::layout::PauseLabel;
+    const QRect text[] = {
+        QRect(pause.topLeft(), QSize(padanka::layout::Form.width() - pause.left(), pause.height())),
+        padanka::layout::GameOverLabel};
     long differing = 0;
     QRect where;
     for (int y = 0; y < two.height(); ++y) {

@@ -1,5 +1,6 @@
 #include "platform/input/device_node_watch.h"
 
+#include <QSocketNotifier>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -13,19 +14,21 @@ DeviceNodeWatch::DeviceNodeWatch(const std::filesystem::path& node, std::functio
     if (device_ < 0) {
         return;
     }
-    notifier_ = std::make_unique<QSocketNotifier>(device_, QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Read(); });
+    auto notifier = std::make_unique<QSocketNotifier>(device_, QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] { Read(); });
+    waker_ = std::move(notifier);
+    watching_ = true;
 }
 
 DeviceNodeWatch::~DeviceNodeWatch() {
-    notifier_.reset();
+    waker_.reset();
     if (device_ >= 0) {
         close(device_);
     }
 }
 
 bool DeviceNodeWatch::Watching() const {
-    return notifier_ && notifier_->isEnabled();
+    return watching_;
 }
 
 // What is told may end this watch (the pad's removal is read), so nothing of
@@ -37,7 +40,8 @@ void DeviceNodeWatch::Read() {
            (length < 0 && errno == EINTR)) {
     }
     if (length == 0 || errno != EAGAIN) {
-        notifier_->setEnabled(false);
+        static_cast<QSocketNotifier*>(waker_.get())->setEnabled(false);
+        watching_ = false;
     }
     const std::function<void()> news = news_;
     news();

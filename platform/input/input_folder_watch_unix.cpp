@@ -1,5 +1,6 @@
 #include "platform/input/input_folder_watch.h"
 
+#include <QSocketNotifier>
 #include <array>
 #include <cstring>
 #include <sys/inotify.h>
@@ -23,12 +24,13 @@ InputFolderWatch::InputFolderWatch(std::filesystem::path folder, std::function<v
         return;
     }
     Watch();
-    notifier_ = std::make_unique<QSocketNotifier>(inotify_, QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Read(); });
+    auto notifier = std::make_unique<QSocketNotifier>(inotify_, QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] { Read(); });
+    waker_ = std::move(notifier);
 }
 
 InputFolderWatch::~InputFolderWatch() {
-    notifier_.reset();
+    waker_.reset();
     if (inotify_ >= 0) {
         close(inotify_);
     }

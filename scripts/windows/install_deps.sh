@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what building and testing the Windows game needs, all from Debian
+# 12: MinGW-w64 with posix threads, Wine to run what is built, NSIS for the
+# installer, GoogleTest's sources for the tests, zip, and Xvfb for the windows.
+# Qt and SDL for Windows are built from Debian's source packages, which need a
+# deb-src entry for Debian's archive: one is added when apt knows none.
+set -euo pipefail
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+packages=(
+    g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
+    wine wine64 nsis googletest zip unzip dpkg-dev
+    xvfb xauth x11-utils xdotool
+)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+
+sources_known() { apt-cache showsrc qt6-base libsdl2 2>/dev/null | grep -q '^Package: libsdl2'; }
+if ! sources_known; then
+    "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/debian-sources.sources >/dev/null <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    "${sudo_cmd[@]}" apt-get update -qq
+elif [ ${#missing[@]} -gt 0 ]; then
+    "${sudo_cmd[@]}" apt-get update -qq
+fi
+if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
