@@ -8,10 +8,10 @@
 # whatever the clone's depth, and tells two builds apart.
 #
 # Sets PADANKA_VERSION, PADANKA_RELEASE_TYPE (stable or development) and
-# PADANKA_SOURCE_DATE_EPOCH: the date files that carry a date are given, the
-# builder's SOURCE_DATE_EPOCH when set, else the last commit's, else (a
-# tarball) the top CMakeLists.txt's time, which `git archive` sets to the
-# commit's.
+# PADANKA_SOURCE_DATE_EPOCH, the date of everything the packages date (the
+# changelog, the metainfo's release, the files in the archives): the builder's
+# SOURCE_DATE_EPOCH when set, else the last commit's, else (a tarball) the top
+# CMakeLists.txt's time, which `git archive` sets to the commit's.
 set(PADANKA_VERSION ${PROJECT_VERSION})
 set(PADANKA_RELEASE_TYPE stable)
 file(TIMESTAMP ${PROJECT_SOURCE_DIR}/CMakeLists.txt PADANKA_SOURCE_DATE_EPOCH "%s" UTC)

@@ -2,10 +2,10 @@
 # CPack's step before packaging splits off the installed executable by build-id
 # as Debian's dh_strip does (split_debug_symbols.cmake). Libraries the
 # executable links are found by dpkg-shlibdeps; what the game loads without
-# linking it is named here: SDL (loaded when sound is first needed),
-# its fonts and Qt's X plugin. The Wayland plugin and Qt's Czech texts (of its
-# buttons and file dialogs) are recommended: the game runs without them, on X
-# and with Qt's English buttons.
+# linking it is named here: SDL (loaded when sound is first needed), its fonts
+# and Qt's X plugin. The Wayland plugin and Qt's Czech texts (of its buttons
+# and file dialogs) are recommended: the game runs without them, on X and with
+# Qt's English buttons.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${package})
 set(CPACK_PACKAGE_VERSION ${PADANKA_VERSION})
