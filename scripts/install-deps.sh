@@ -1,55 +1,75 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, playing and testing need.
-# Safe to run again: it does nothing when everything is already there.
+# Installs the Debian 12 packages the game's scripts need; does nothing when
+# they are all there. Uses sudo when not run as root.
+#   scripts/install-deps.sh            everything building, playing, packaging and
+#                                      testing need, and the tests' two accounts
+#   scripts/install-deps.sh --package  only what building the .debs needs
+#                                      (scripts/package.sh), and no account
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+# Building the game and its packages: the compilers and CMake, git (a
+# development build's version names its last commit), Qt and SDL, DejaVu Sans
+# with its oblique faces (the generator draws the skins' lettering with them:
+# without them the italics are slanted by the font engine, and the skins differ),
+# dpkg-dev (the hardening flags, the packages' library dependencies) and file
+# (CPack sorts the installed files with it).
+package_build=(
+  build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
-  libsdl2-dev libxcb-xkb-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool
-  fonts-liberation fonts-dejavu-core qt6-translations-l10n
+  libsdl2-dev libxcb-xkb-dev fonts-dejavu-core fonts-dejavu-extra dpkg-dev file
 )
 
-# Installing and packaging: the hardening flags and the .deb's computed
-# dependencies (dpkg-dev), the run-time packages it names, the validators of the
-# desktop entry and metainfo, lintian, and hardening-check (devscripts).
-packages+=(
-  dpkg-dev qt6-qpa-plugins qt6-wayland desktop-file-utils appstream lintian devscripts
+# Playing and testing: the test libraries, a private X server and its tools,
+# the fonts and Qt's Czech texts the game shows, and the formatter.
+everything=(
+  "${package_build[@]}" clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-utils xdotool
+  fonts-liberation qt6-translations-l10n
 )
+
+# Checking the packages: the run-time packages they name, the validators of the
+# desktop entry and metainfo, lintian, hardening-check (devscripts), and the
+# Czech locale's sources that scripts/check_reproducible.sh builds with.
+everything+=(qt6-qpa-plugins qt6-wayland desktop-file-utils appstream lintian devscripts locales)
 
 # Reliability checks: libFuzzer comes with clang's runtime libraries
 # (scripts/fuzz.sh); setpriv (util-linux) runs the read-only tests unprivileged;
 # valgrind watches decoded pictures for undefined pixels.
-packages+=(clang libclang-rt-14-dev util-linux valgrind)
+everything+=(clang libclang-rt-14-dev util-linux valgrind)
 
 # The benchmark command (scripts/bench.sh) and the sound-server tests: the X map
 # watcher and its clicks, and the two sound servers of Linux desktops, each with
 # a null sink: PulseAudio, and PipeWire with WirePlumber and its PulseAudio
 # service on a session bus of its own.
-packages+=(
+everything+=(
   libx11-dev libxtst-dev pulseaudio pulseaudio-utils
   pipewire pipewire-pulse wireplumber dbus-daemon
 )
 
 # The Wayland check: a compositor that runs without a screen.
-packages+=(
-  weston
-)
+everything+=(weston)
+
+case "${1:-}" in
+  --package) packages=("${package_build[@]}") test_accounts=no ;;
+  "") packages=("${everything[@]}") test_accounts=yes ;;
+  *) echo "usage: scripts/install-deps.sh [--package]" >&2; exit 2 ;;
+esac
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 
 # Two ordinary accounts in one group, for the tests of a high-score table that a
 # group shares: root ignores file permissions, so those tests switch to them.
-test_group=padanka-hraci
-getent group "$test_group" >/dev/null || "${sudo_cmd[@]}" groupadd --system "$test_group"
-for player in padanka-hrac1 padanka-hrac2; do
-  id -u "$player" >/dev/null 2>&1 ||
-    "${sudo_cmd[@]}" useradd --system --user-group --groups "$test_group" --no-create-home \
-      --home-dir /nonexistent --shell /usr/sbin/nologin "$player"
-done
+if [ "$test_accounts" = yes ]; then
+  test_group=padanka-hraci
+  getent group "$test_group" >/dev/null || "${sudo_cmd[@]}" groupadd --system "$test_group"
+  for player in padanka-hrac1 padanka-hrac2; do
+    id -u "$player" >/dev/null 2>&1 ||
+      "${sudo_cmd[@]}" useradd --system --user-group --groups "$test_group" --no-create-home \
+        --home-dir /nonexistent --shell /usr/sbin/nologin "$player"
+  done
+fi
 
 missing=()
 for package in "${packages[@]}"; do

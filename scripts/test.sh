@@ -9,7 +9,7 @@ export QT_QPA_PLATFORM=offscreen
 
 # The packages' test needs a maintainer; this one is only for the test.
 maintainer="-DPADANKA_MAINTAINER=Padanka CI <ci@padanka.invalid>"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$maintainer" >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "$maintainer" >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 

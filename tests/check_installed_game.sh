@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Checks an installed game below PREFIX (the /usr of a scratch root that
-# `cmake --install` or the unpacked .debs filled): exactly the files the game
-# ships and nothing else, the data byte for byte as GENERATOR draws it afresh,
-# the executable stripped with its symbols beside it; then starts the game from
-# PREFIX/games with the smoke test.
+# Checks an installed game below PREFIX (the /usr of a scratch root): exactly
+# the files the game ships and nothing else, the data byte for byte as
+# GENERATOR draws it afresh, Debian's modes; then starts the game from
+# PREFIX/games with the smoke test. KIND says what filled the root:
+#   installed  `cmake --install`: the executable keeps its symbols and debug
+#              information, and nothing of the symbols' package is there
+#   packaged   the unpacked .debs: the executable stripped of its symbols and
+#              of the compiler's notes, its symbols in the -dbgsym package
+#              under its build-id
 set -euo pipefail
 prefix=$1
 generator=$2
+kind=$3
+case "$kind" in installed | packaged) ;; *) echo "KIND is installed or packaged, not $kind"; exit 2 ;; esac
 here=$(cd "$(dirname "$0")" && pwd)
 executable=$prefix/games/padanka2000
 data_folder=$prefix/share/games/padanka2000
@@ -23,15 +29,14 @@ trap 'kill -KILL $game $xserver 2>/dev/null || true; rm -rf "$workdir"' EXIT
 icon_sizes=(16 24 32 48 64 128 256)
 drawn=$workdir/drawn
 QT_QPA_PLATFORM=offscreen "$generator" "$drawn/program" "$drawn/icons" "${icon_sizes[@]}" >/dev/null
-build_id=$(readelf -n "$executable" | sed -n 's/.*Build ID: //p')
+build_id=$(LC_ALL=C readelf -n "$executable" | sed -n 's/.*Build ID: //p')
 debug_file=lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
 {
     echo games/padanka2000
     (cd "$drawn/program" && find . -type f | sed 's|^\./|share/games/padanka2000/|')
     echo share/doc/padanka2000/copyright
     echo share/doc/padanka2000/changelog.gz
-    echo share/doc/padanka2000-dbgsym/copyright
-    echo share/doc/padanka2000-dbgsym/changelog.gz
+    echo share/doc/padanka2000/SKINS.md
     echo share/man/man6/padanka2000.6.gz
     echo share/man/cs/man6/padanka2000.6.gz
     echo "share/applications/$app_id.desktop"
@@ -39,9 +44,13 @@ debug_file=lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
     for size in "${icon_sizes[@]}"; do
         echo "share/icons/hicolor/${size}x$size/apps/$app_id.png"
     done
-    echo "$debug_file"
-} | sort >"$workdir/expected"
-(cd "$prefix" && find . -mindepth 1 ! -type d | sed 's|^\./||' | sort) >"$workdir/installed"
+    if [ "$kind" = packaged ]; then
+        echo share/doc/padanka2000-dbgsym/copyright
+        echo share/doc/padanka2000-dbgsym/changelog.gz
+        echo "$debug_file"
+    fi
+} | LC_ALL=C sort >"$workdir/expected"
+(cd "$prefix" && find . -mindepth 1 ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$workdir/installed"
 diff "$workdir/expected" "$workdir/installed" >"$workdir/difference" ||
     fail "the installed files are not the shipped ones (< missing, > not shipped):
 $(grep '^[<>]' "$workdir/difference")"
@@ -63,13 +72,18 @@ wrong_modes=$(cd "$prefix" && find . \( -type d ! -perm 0755 \) -o \
     \( -path ./games/padanka2000 ! -perm 0755 \))
 [ -z "$wrong_modes" ] || fail "wrong modes: $wrong_modes"
 
-sections=$(readelf -S --wide "$executable")
-if grep -qE '\.symtab|\.debug_info|\.comment' <<<"$sections"; then
-    fail "$executable is not stripped"
+sections=$(LC_ALL=C readelf -S --wide "$executable")
+if [ "$kind" = packaged ]; then
+    if grep -qE '\.symtab|\.debug_info|\.comment|\.note ' <<<"$sections"; then
+        fail "$executable is not stripped of its symbols and the compiler's notes"
+    fi
+    grep -q '\.gnu_debuglink' <<<"$sections" || fail "$executable does not name its symbols' file"
+    debug_sections=$(LC_ALL=C readelf -S --wide "$prefix/$debug_file" 2>/dev/null) || true
+    grep -q '\.debug_info' <<<"$debug_sections" || fail "$prefix/$debug_file holds no debug symbols"
+else
+    grep -q '\.symtab' <<<"$sections" && grep -q '\.debug_info' <<<"$sections" ||
+        fail "$executable was stripped: installing keeps its symbols and debug information"
 fi
-grep -q '\.gnu_debuglink' <<<"$sections" || fail "$executable does not name its symbols' file"
-debug_sections=$(readelf -S --wide "$prefix/$debug_file" 2>/dev/null) || true
-grep -q '\.debug_info' <<<"$debug_sections" || fail "$prefix/$debug_file holds no debug symbols"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installed: exactly the shipped files, the data as the generator draws it"

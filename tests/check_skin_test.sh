@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Runs the real program's terminal commands: the skin check on the shipped skins
-# and on damaged copies, --help, --version, wrong arguments and Qt's own options
-# beside the game's. No display is needed: the commands open no window.
+# and on damaged copies, --help, --version (which must print VERSION, the
+# build's), wrong arguments and Qt's own options beside the game's. No display
+# is needed: the commands open no window.
 set -uo pipefail
 program=$1
 skins=$2
+version=$3
+# The version as a pattern for grep -E, its dots and pluses standing for themselves.
+version_pattern=${version//./\\.}
+version_pattern=${version_pattern//+/\\+}
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -32,7 +37,7 @@ cases=(
     "0|--check-skin;$shouting|^  Cube\.bmp: \(soubor CUBE\.BMP\) v pořádku, 20 × 20"
     "0|--help|--check-skin <složka>"
     "0|-h|--version"
-    "0|--version|^Padanka 2000 [0-9]+\.[0-9]+$"
+    "0|--version|^Padanka 2000 $version_pattern$"
     "2|--check-skin|padanka2000 --help"
     "2|--version;--bogus|padanka2000 --help"
     "2|--check-skin;$skins/Klasik;extra|^Nečekaný argument: extra$"
@@ -41,7 +46,7 @@ cases=(
     "2|-platform;offscreen;--bogus=1|^Neznámá volba: --bogus$"
     "2|hra.pds|^Nečekaný argument: hra.pds$"
     "0|-platform;offscreen;--check-skin;$skins/SpacePadanka 2001|^Hra tento skin přijme\.$"
-    "0|-style=fusion;--version;--reverse|^Padanka 2000 [0-9]+\.[0-9]+$"
+    "0|-style=fusion;--version;--reverse|^Padanka 2000 $version_pattern$"
     "0|-help;-display;:99|--check-skin <složka>"
 )
 for entry in "${cases[@]}"; do

@@ -1,36 +1,47 @@
 #!/usr/bin/env bash
-# Builds the .debs from a build folder, checks their fields, that apt can
-# resolve the game's dependencies here and that lintian finds nothing at all,
-# unpacks both into a scratch root and checks the installed game there, smoke
-# test included.
+# Builds the .debs from a build folder and checks them: their version is the
+# build's VERSION, named alike by the program, the metainfo's newest release
+# (with its notes) and the changelog; what they depend on and recommend; xz
+# archives; apt can resolve the game's dependencies here and lintian finds
+# nothing at all. Then unpacks both into a scratch root and checks the
+# installed game there, hardening and smoke test included.
 set -euo pipefail
 build_dir=$1
 generator=$2
+version=$3
 here=$(cd "$(dirname "$0")" && pwd)
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 
-cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$workdir/out" >"$workdir/cpack.log" 2>&1 ||
+cpack --config "$build_dir/CPackConfig.cmake" -B "$workdir/out" >"$workdir/cpack.log" 2>&1 ||
     { cat "$workdir/cpack.log"; exit 1; }
-deb=$(echo "$workdir"/out/padanka2000_*.deb)
-symbols=$(echo "$workdir"/out/padanka2000-dbgsym_*.deb)
+deb=$workdir/out/padanka2000_${version}_amd64.deb
+symbols=$workdir/out/padanka2000-dbgsym_${version}_amd64.deb
 [ -f "$deb" ] && [ -f "$symbols" ] ||
-    { echo "FAIL: not the game's and the symbols' packages:"; ls "$workdir/out"; exit 1; }
+    { echo "FAIL: not the game's and the symbols' packages of $version:"; ls "$workdir/out"; exit 1; }
 echo "built $(basename "$deb") $(basename "$symbols")"
 
-# A development build's version counts the commits, so apt replaces an older one.
-version=$(dpkg-deb -f "$deb" Version)
-[[ "$version" =~ ^[0-9]+\.[0-9]+\+git[0-9]+$ ]] || { echo "FAIL: version $version"; exit 1; }
+for package in "$deb" "$symbols"; do
+    [ "$(dpkg-deb -f "$package" Version)" = "$version" ] ||
+        { echo "FAIL: $(basename "$package") is not version $version"; exit 1; }
+    members=$(ar t "$package" | tr '\n' ' ')
+    [ "$members" = "debian-binary control.tar.gz data.tar.xz " ] ||
+        { echo "FAIL: $(basename "$package") holds $members, not an xz data archive"; exit 1; }
+done
 [ "$(dpkg-deb -f "$symbols" Depends)" = "padanka2000 (= $version)" ] ||
     { echo "FAIL: the symbols do not depend on this very game"; exit 1; }
 
 # Computed from the executable (the first two) and the ones the game loads
-# without linking them.
+# without linking them; what it runs without is recommended.
+has() { grep -qE "(^|, )$2( |,|$)" <<<"$1"; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libsdl2-2.0-0 fonts-liberation qt6-translations-l10n \
-               qt6-qpa-plugins qt6-wayland; do
-    grep -qE "(^|, )$package( |,|$)" <<<"$depends" ||
-        { echo "FAIL: Depends lacks $package: $depends"; exit 1; }
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in libqt6widgets6 'libsdl2-2\.0-0 \(>= 2\.24\.0\)' fonts-liberation qt6-qpa-plugins; do
+    has "$depends" "$package" || { echo "FAIL: Depends lacks $package: $depends"; exit 1; }
+done
+for package in qt6-wayland qt6-translations-l10n; do
+    has "$recommends" "$package" || { echo "FAIL: Recommends lacks $package: $recommends"; exit 1; }
+    ! has "$depends" "$package" || { echo "FAIL: Depends names $package: $depends"; exit 1; }
 done
 
 # SDL is loaded, not linked: the package must name the SDL release that has
@@ -50,14 +61,33 @@ echo "SDL functions looked up need libsdl2-2.0-0 (>= $needed_sdl)"
 simulation=$(apt-get install --simulate --no-install-recommends "$deb" 2>&1) || true
 grep -qE '^Inst padanka2000 |^padanka2000 is already the newest' <<<"$simulation" ||
     { echo "FAIL: apt cannot install the package:"; echo "$simulation"; exit 1; }
-echo "apt resolves: $depends"
+echo "apt resolves: $depends; recommended: $recommends"
 
 # As clean as the best packages on this machine: no tag of any severity.
+status=0
 lintian --pedantic --display-info "$deb" "$symbols" >"$workdir/lintian" 2>"$workdir/lintian.err" ||
-    [ $? -eq 1 ] || { echo "FAIL: lintian did not run:"; cat "$workdir/lintian.err"; exit 1; }
+    status=$?
 [ ! -s "$workdir/lintian" ] || { echo "FAIL: lintian:"; cat "$workdir/lintian"; exit 1; }
+[ "$status" -eq 0 ] || { echo "FAIL: lintian did not run:"; cat "$workdir/lintian.err"; exit 1; }
 echo "lintian --pedantic: nothing found"
 
-dpkg-deb -x "$deb" "$workdir/root"
-dpkg-deb -x "$symbols" "$workdir/root"
-"$here/check_installed_game.sh" "$workdir/root/usr" "$generator"
+root=$workdir/root
+dpkg-deb -x "$deb" "$root"
+dpkg-deb -x "$symbols" "$root"
+# One version everywhere: the program, the metainfo's newest release, which
+# has notes, and the changelog.
+metainfo=$root/usr/share/metainfo/cz.vorlak.padanka2000.metainfo.xml
+newest_release=$(sed -n '/<release /{p;q}' "$metainfo")
+[[ "$newest_release" == *"version=\"$version\""* ]] ||
+    { echo "FAIL: the metainfo's newest release is not $version: $newest_release"; exit 1; }
+sed -n '/<release /,/<\/release>/{p;/<\/release>/q}' "$metainfo" | grep -q '<description>' ||
+    { echo "FAIL: the metainfo's newest release has no notes"; exit 1; }
+zcat "$root/usr/share/doc/padanka2000/changelog.gz" | head -n 1 | grep -qF "padanka2000 ($version)" ||
+    { echo "FAIL: the changelog does not name $version"; exit 1; }
+program_version=$(unset DISPLAY WAYLAND_DISPLAY; "$root/usr/games/padanka2000" --version)
+[ "$program_version" = "Padanka 2000 $version" ] ||
+    { echo "FAIL: the packaged program says \"$program_version\""; exit 1; }
+echo "version $version in the package, the program, the metainfo and the changelog"
+
+hardening-check --nocfprotection "$root/usr/games/padanka2000"
+"$here/check_installed_game.sh" "$root/usr" "$generator" packaged
