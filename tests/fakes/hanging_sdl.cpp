@@ -66,16 +66,16 @@ void SDL_CloseAudioDevice(SDL_AudioDeviceID dev) {
 SDL_RWops* SDL_RWFromConstMem(const void* mem, int size) {
     return &stream;
 }
-/* Every sound is a tenth of a second of silence in the device's own format. */
-SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* src, int freesrc, SDL_AudioSpec* spec, Uint8** audio_buf,
+// Every sound is a tenth of a second of silence in the device's own format.
+SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* src, int freesrc, SDL_AudioSpec* format, Uint8** audio_buf,
                               Uint32* audio_len) {
-    std::memset(spec, 0, sizeof *spec);
-    spec->freq = 44100;
-    spec->format = AUDIO_S16SYS;
-    spec->channels = 2;
+    std::memset(format, 0, sizeof *format);
+    format->freq = 44100;
+    format->format = AUDIO_S16SYS;
+    format->channels = 2;
     *audio_len = 44100 * 2 * 2 / 10;
     *audio_buf = static_cast<Uint8*>(std::calloc(1, *audio_len));
-    return spec;
+    return format;
 }
 void SDL_FreeWAV(Uint8* audio_buf) {
     std::free(audio_buf);
