@@ -90,7 +90,7 @@ int SDL_ConvertAudio(SDL_AudioCVT* cvt) {
     return 0;
 }
 
-/* No pads. */
+// No pads.
 void SDL_GameControllerUpdate() {}
 int SDL_PeepEvents(SDL_Event* events, int numevents, SDL_eventaction action, Uint32 minType,
                    Uint32 maxType) {
