@@ -34,9 +34,12 @@ The game speaks Czech.")
 set(CPACK_DEBIAN_GAME_PACKAGE_SHLIBDEPS ON)
 # SDL 2.24 is the first to have every function the game looks up
 # (platform/system/sdl_library.cpp), SDL_GameControllerPath the newest of them.
+# Qt's Czech texts give the buttons of the game's boxes and file dialogs their
+# Czech captions ("Zrušit"): without them a player would meet English ones.
+# The game runs without the Wayland plugin, on X.
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS
-    "libsdl2-2.0-0 (>= 2.24.0), fonts-liberation, qt6-qpa-plugins")
-set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+    "libsdl2-2.0-0 (>= 2.24.0), fonts-liberation, qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "qt6-wayland")
 
 set(CPACK_DEBIAN_SYMBOLS_PACKAGE_NAME ${package}-dbgsym)
 set(CPACK_DEBIAN_SYMBOLS_PACKAGE_SECTION debug)

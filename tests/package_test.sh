@@ -36,10 +36,11 @@ done
 has() { grep -qE "(^|, )$2( |,|$)" <<<"$1"; }
 depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for package in libqt6widgets6 'libsdl2-2\.0-0 \(>= 2\.24\.0\)' fonts-liberation qt6-qpa-plugins; do
+for package in libqt6widgets6 'libsdl2-2\.0-0 \(>= 2\.24\.0\)' fonts-liberation qt6-qpa-plugins \
+               qt6-translations-l10n; do
     has "$depends" "$package" || { echo "FAIL: Depends lacks $package: $depends"; exit 1; }
 done
-for package in qt6-wayland qt6-translations-l10n; do
+for package in qt6-wayland; do
     has "$recommends" "$package" || { echo "FAIL: Recommends lacks $package: $recommends"; exit 1; }
     ! has "$depends" "$package" || { echo "FAIL: Depends names $package: $depends"; exit 1; }
 done
