@@ -2,12 +2,14 @@
 // a window with the game's flags and size showing the default skin's
 // background, and a timer at the game's first fall interval, and nothing else
 // but a menu with the game's items where the options button is, to measure how
-// fast a click is answered.
+// fast a click is answered. Like the game, it marks its first paint when
+// PADANKA_STARTUP_TIMELINE=1, which is how start-up is compared under Wine.
 #include "engine/scoring.h"
 #include "layout/program_folder.h"
 #include "layout/window_layout.h"
 #include "platform/files/file_names.h"
 #include "platform/pictures/bitmap.h"
+#include "platform/system/startup_timeline.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [] {});
     tick.start(int(padanka::LevelInterval(1)));
+    padanka::MarkFirstPaint(window);
     window.show();
     return QApplication::exec();
 }

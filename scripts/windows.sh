@@ -41,7 +41,7 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DPADANKA_ASSET_GENERATOR="$root/build/assets/padanka_asset_generator" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/windows/run_under_wine.sh" \
-    -DPADANKA_BENCHMARKS=OFF >/dev/null
+    >/dev/null
 cmake --build build-windows -j "$jobs"
 scripts/windows/deploy.sh build-windows/Padanka2000 "$qt" "$sdl" \
     build-windows/Padanka2000/padanka2000.exe

@@ -21,18 +21,23 @@
 
 namespace {
 
-// The desktop's icons, one file a size, named by the size ("48x48.png").
+// The desktop's icons, one file a size, named by the size ("48x48.png"), and
+// the Windows build's icon file with every size up to 256 pixels.
 bool saveIcons(const QDir& folder, const std::vector<int>& sizes) {
     if (!QDir().mkpath(folder.path())) {
         return false;
     }
+    std::vector<QImage> windowsSizes;
     for (int size : sizes) {
-        if (!savePng(paintWindowIcon(size),
-                     folder.filePath(QStringLiteral("%1x%1.png").arg(size)))) {
+        const QImage icon = paintWindowIcon(size);
+        if (!savePng(icon, folder.filePath(QStringLiteral("%1x%1.png").arg(size)))) {
             return false;
         }
+        if (size <= 256) {
+            windowsSizes.push_back(icon);
+        }
     }
-    return true;
+    return saveIco(windowsSizes, folder.filePath(QStringLiteral("padanka2000.ico")));
 }
 
 } // namespace

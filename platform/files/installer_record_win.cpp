@@ -8,8 +8,9 @@
 namespace padanka {
 
 // The installer records its folder as the default value of its key, for all
-// users or for the one who installed. It is a 32-bit program, so a 64-bit
-// Windows keeps its key in the 32-bit view of the registry.
+// users or for the one who installed. The 64-bit installer writes the native
+// view of the registry; a 32-bit NSIS build would write the 32-bit one, so both
+// are read.
 bool InstalledHereByInstaller(const std::filesystem::path& executableDir) {
     const QString here = QDir::cleanPath(PathText(executableDir));
     for (const char* root : {"HKEY_LOCAL_MACHINE", "HKEY_CURRENT_USER"}) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows game as a player meets it, under Wine in a real X server, with
 # the mouse and the keys:
-#   the portable zip unpacked into a folder with Czech letters in its name and
-#   started: its window's pixels are the skin's; a new game is played, saved,
+#   the portable zip unpacked into a folder with Czech letters in its name, its
+#   executable holding the game's icon and version, and started: its window's
+#   pixels are the skin's; a new game is played, saved,
 #   and opened again (the file's bytes read as the game reads them); a game
 #   that ends with a high score is entered into the table beside the
 #   executable; another skin is chosen, kept in the registry (read back with
@@ -104,6 +105,13 @@ portable="$workdir/Hry ěščř"
 mkdir -p "$portable"
 unzip -q "$zip" -d "$portable"
 program=$(find "$portable" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+# Explorer and the Start menu show the icons and the version the executable holds.
+version=$(basename "$zip" | sed 's/^Padanka2000-\(.*\)-windows-x64\.zip$/\1/')
+resources=$(x86_64-w64-mingw32-windres -i "$program/padanka2000.exe" -O rc 2>&1) || true
+[ "$(grep -c 'RT_ICON \*/' <<<"$resources")" = 7 ] && grep -q 'RT_GROUP_ICON' <<<"$resources" ||
+    fail "the executable does not hold the game's icon in its 7 sizes"
+grep -qF "VALUE \"ProductVersion\", \"$version\"" <<<"$resources" ||
+    fail "the executable does not name its version $version"
 space_skin="$program/Skins/SpacePadanka 2001"
 start_windows_game "$program"
 matches_skin "$space_skin" || fail "the window is not the default skin"
