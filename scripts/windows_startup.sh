@@ -30,7 +30,7 @@ x86_64-w64-mingw32-strip -o "$folder/floor_window.exe" "$floor"
 first_paint() {
     local log=$workdir/run.log exe=${1#./}
     : >"$log"
-    (cd "$folder" && WINEPADANKA_STARTUP_TIMELINE=1 exec "$root/tests/windows/run_under_wine.sh" "$@" \
+    (cd "$folder" && PADANKA_STARTUP_TIMELINE=1 exec "$root/tests/windows/run_under_wine.sh" "$@" \
         >"$log" 2>&1) &
     local program=$!
     wait_until 60 grep -q 'first paint done' "$log" || { echo "no first paint:" >&2; cat "$log" >&2; exit 1; }
@@ -41,6 +41,7 @@ first_paint() {
 }
 
 # The prefix is made, and the Wine server kept running, before anything is timed.
+mkdir -p "$WINEPREFIX"
 wineserver -p
 first_paint ./floor_window.exe . >/dev/null
 first_paint ./padanka2000.exe >/dev/null
