@@ -7,8 +7,8 @@
 #   and opened again (the file's bytes read as the game reads them); a game
 #   that ends with a high score is entered into the table beside the
 #   executable; another skin is chosen, kept in the registry (read back with
-#   `reg query`) and shown by the next start; the close box ends the program
-#   within half a second; nothing but the setting is written outside the folder;
+#   `reg query`) and shown by the next start; the close box and Alt+F4 end the
+#   program within half a second; nothing but the setting is written outside the folder;
 #   the installer run silently: the game in Program Files with its Start-menu
 #   entry and its uninstaller listed, started from there with its table in
 #   %APPDATA%; the uninstaller removes the game and leaves the player's table.
@@ -94,9 +94,17 @@ answer_file_dialog() {
     sleep 2
 }
 
+# Ends the game with its close box, or with Alt+F4 given "alt+F4".
 ends_within_half_a_second() {
-    xdotool mousemove --window "$window" 320 13 click 1
-    wait_for_end 0.5 || fail "the close box did not end the program within half a second"
+    if [ "${1:-}" = alt+F4 ]; then
+        # A click on the well gives the window the keyboard.
+        xdotool mousemove --window "$window" 100 200 click 1
+        sleep 0.5
+        xdotool key alt+F4
+    else
+        xdotool mousemove --window "$window" 320 13 click 1
+    fi
+    wait_for_end 0.5 || fail "${1:-the close box} did not end the program within half a second"
     xdotool mousemove 0 0
 }
 
@@ -167,7 +175,7 @@ ends_within_half_a_second
 
 start_windows_game "$program"
 matches_skin "$program/Skins/Klasik" || fail "the next start does not show the chosen skin"
-ends_within_half_a_second
+ends_within_half_a_second alt+F4
 appdata=$(find "$PADANKA_WINEPREFIX/drive_c/users" -maxdepth 4 -name 'Padanka 2000' 2>/dev/null)
 [ -z "$appdata" ] || fail "the portable game wrote $appdata"
 
