@@ -6,7 +6,6 @@
 #include "platform/system/error.h"
 #include "platform/system/path_text.h"
 
-
 namespace padanka {
 namespace {
 

@@ -34,7 +34,7 @@ TEST(ShippedFolder, TheHighScoreTableIsTenOrderedRecords) {
 }
 
 TEST(ShippedFolder, TheAboutPictureFillsTheAboutBox) {
-    const QImage about(PathText((Shipped / "About.bmp")));
+    const QImage about(PathText(Shipped / "About.bmp"));
     ASSERT_FALSE(about.isNull());
     TAboutBox box(nullptr, Shipped);
     EXPECT_EQ(about.size(), QSize(303, 236));

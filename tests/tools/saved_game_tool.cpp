@@ -6,13 +6,12 @@
 //                                       a board filled up to its entry, so the
 //                                       next piece cannot enter: game over
 // A file the game would refuse prints the game's message and exits 1.
+#include "file_tool_main.h"
 #include "records/saved_game.h"
 #include "support/plain_game.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
-#include <exception>
 
 namespace {
 
@@ -60,11 +59,5 @@ int Run(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const QCoreApplication application(argc, argv);
-    try {
-        return Run(QCoreApplication::arguments());
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
+    return padanka::test::RunFileTool(argc, argv, Run);
 }

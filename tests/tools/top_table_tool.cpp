@@ -4,11 +4,10 @@
 //   top_table_tool enter FILE NAME SCORE    the insertion of a name
 //   top_table_tool names FILE               prints the ten names, best first
 // A failure prints the game's message and exits 1.
+#include "file_tool_main.h"
 #include "records/top_table.h"
 
-#include <QCoreApplication>
 #include <cstdio>
-#include <exception>
 
 namespace {
 
@@ -36,11 +35,5 @@ int Run(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const QCoreApplication application(argc, argv);
-    try {
-        return Run(QCoreApplication::arguments());
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
+    return padanka::test::RunFileTool(argc, argv, Run);
 }

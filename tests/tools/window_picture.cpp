@@ -9,6 +9,7 @@
 // sharper at 2 than the doubled pixels of 1, and the pause label, as wide as
 // its caption in that font, reaches towards the window's right edge.
 #include "layout/window_layout.h"
+#include "platform/pictures/bitmap.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -75,20 +76,12 @@ int Compare(const QString& oneFile, const QString& twoFile) {
 int CompareWithSkin(const QString& windowFile, const QString& skin) {
     namespace layout = padanka::layout;
     const QImage window = QImage(windowFile).convertToFormat(QImage::Format_RGB32);
-    QImage expected = QImage(skin + "/Form.bmp").convertToFormat(QImage::Format_ARGB32);
+    QImage expected = padanka::WithKeyColourRemoved(QImage(skin + "/Form.bmp"));
     const QImage zero = QImage(skin + "/0.bmp").convertToFormat(QImage::Format_ARGB32);
     if (window.size() != layout::Form || expected.isNull() || zero.isNull()) {
         std::printf("window %d x %d, or the skin's pictures unreadable\n", window.width(),
                     window.height());
         return 1;
-    }
-    const QRgb key = expected.pixel(0, expected.height() - 1);
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            if (expected.pixel(x, y) == key) {
-                expected.setPixel(x, y, qRgba(0, 0, 0, 0));
-            }
-        }
     }
     QPainter painter(&expected);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
