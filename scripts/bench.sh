@@ -5,12 +5,16 @@
 # the X map event of the main window and the CPU used until then, peak memory,
 # CPU while idle and while playing level 1, and the first response: from a click
 # on "Volby" sent at the map (and 250, 500 and 750 ms after it) until the menu
-# is mapped. Prints the median of each figure and the game/floor ratio.
+# is mapped. Prints the median of each figure and the game/floor ratio. Then,
+# under the same sound condition, the fall tick timing: how late the game's
+# fall timer ticks at 50 ms while its sounds play beside the floor's own 50 ms
+# timer, N ticks each. Last, applying another skin from the skin dialog (click
+# on OK to the repainted window) and the memory kept after every skin is seen.
 #
 #   scripts/bench.sh [--runs N] [--idle SECONDS] [--play SECONDS]
 #                    [--sound "none pulseaudio pipewire dummy"] [--audio] [--stalls]
 #                    [--game PROGRAM_FOLDER] [--baseline PROGRAM_FOLDER]
-#                    [--timing] [--build-dir DIR]
+#                    [--ticks N] [--timing] [--build-dir DIR]
 #
 # --sound chooses the sound conditions, each measured in turn: none (no sound
 # server and no card: the game finds no device), pulseaudio (a PulseAudio
@@ -21,6 +25,7 @@
 # its thread in the 2 s after the map, 3 s idle and while playing with keys that
 # turn and drop pieces, so sounds play. --baseline measures another program
 # folder (an older build) interleaved with the game and adds game/baseline.
+# --ticks sets the ticks of the tick timing (1000, 50 s each; 0 leaves it out).
 # --timing also runs the in-process figures (each step of the start on its own;
 # fall tick timing over 1000 ticks at 500 ms and at 50 ms with sounds playing,
 # key press to repaint; a pad's press to repaint and the CPU with a pad
@@ -28,7 +33,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=3 idle=10 play=10 timing=0 stalls=0 build=build game= baseline=
+runs=3 idle=10 play=10 timing=0 stalls=0 build=build game= baseline= ticks=1000
 sounds="none pulseaudio pipewire"
 while [ $# -gt 0 ]; do
   case $1 in
@@ -38,6 +43,7 @@ while [ $# -gt 0 ]; do
     --sound) sounds=$2; shift 2 ;;
     --audio) sounds=pulseaudio; shift ;;
     --stalls) stalls=1; shift ;;
+    --ticks) ticks=$2; shift 2 ;;
     --timing) timing=1; shift ;;
     --game) game=$(realpath "$2"); shift 2 ;;
     --baseline) baseline=$(realpath "$2"); shift 2 ;;
@@ -49,7 +55,7 @@ done
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 nice -n 10 cmake --build "$build" -j2 \
   --target padanka2000 floor_window map_watcher layout_figures startup_figures timing_figures \
-  gamepad_figures \
+  gamepad_figures skin_figures \
   >/dev/null
 build=$(realpath "$build")
 program_dir=$build/Padanka2000
@@ -267,6 +273,18 @@ for sound in $sounds; do
       echo "  $program printed, for example: $(head -n 1 "$work/log-$program")"
     fi
   done
+  if [ "$ticks" -gt 0 ]; then
+    echo
+    (cd "$work" && "$build/benchmarks/floor_window" "$program_dir" --ticks "$ticks" 2>/dev/null) |
+      tee "$work/floor-ticks"
+    (cd "$work" && "$build/benchmarks/timing_figures" "$program_dir" 0 "$ticks" 0 2>/dev/null) |
+      tee "$work/game-ticks"
+    floor_p99=$(sed -n 's/^floor tick.* p99=\([0-9.]*\) ms.*/\1/p' "$work/floor-ticks")
+    game_p99=$(sed -n 's/^fall tick.* p99=\([0-9.]*\) ms.*/\1/p' "$work/game-ticks")
+    awk -v g="$game_p99" -v f="$floor_p99" 'BEGIN {
+      printf "fall tick error p99 at 50 ms: game %.3f ms, floor %.3f ms, game - floor %+.3f ms, game/floor %.2f\n",
+        g, f, g - f, g / f }'
+  fi
   if [ $timing -eq 1 ]; then
     echo
     "$build/benchmarks/startup_figures" "$program_dir" 20
@@ -277,5 +295,7 @@ for sound in $sounds; do
   fi
   stop_sound_server
 done
+echo
+(cd "$work" && "$build/benchmarks/skin_figures" "$program_dir" 2>/dev/null)
 echo
 echo "load after the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
