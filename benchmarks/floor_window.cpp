@@ -63,6 +63,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    padanka::MarkStartupStep("main entered");
     QApplication application(argc, argv);
     const std::filesystem::path skins =
         padanka::FindNoCase(argv[1] != nullptr ? argv[1] : ".", padanka::files::SkinsFolder);

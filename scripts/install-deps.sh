@@ -11,12 +11,14 @@ set -euo pipefail
 # development build's version names its last commit), Qt and SDL, DejaVu Sans
 # with its oblique faces (the generator draws the skins' lettering with them:
 # without them the italics are slanted by the font engine, and the skins differ),
-# dpkg-dev (the hardening flags, the packages' library dependencies) and file
-# (CPack sorts the installed files with it).
+# dpkg-dev (the hardening flags, the packages' library dependencies), file
+# (CPack sorts the installed files with it) and fontconfig's headers (the game
+# reads the font configuration while Qt starts).
 package_build=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libsdl2-dev libxcb-xkb-dev fonts-dejavu-core fonts-dejavu-extra dpkg-dev file
+  libfontconfig-dev
 )
 
 # Playing and testing: the test libraries, a private X server and its tools,

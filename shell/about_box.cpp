@@ -3,6 +3,7 @@
 #include "layout/program_folder.h"
 #include "layout/window_layout.h"
 #include "platform/files/file_names.h"
+#include "platform/pictures/bitmap.h"
 #include "platform/widgets/centre_on_screen.h"
 #include "platform/widgets/fonts.h"
 
@@ -13,7 +14,7 @@ TAboutBox::TAboutBox(QWidget* owner, const std::filesystem::path& programDir)
     setWindowTitle(QStringLiteral("O aplikaci Padanka"));
     setFixedSize(layout::AboutSize);
     image1_ = std::make_unique<PictureControl>(*this, QRect(QPoint(0, 0), layout::AboutSize));
-    image1_->LoadPicture(FindNoCase(programDir, files::AboutPicture));
+    image1_->ShowPicture(LoadBitmap(FindNoCase(programDir, files::AboutPicture)));
     mTranBtn1_ =
         std::make_unique<PictureButton>(*this, layout::AboutOkButton, PictureButton::Frame::None);
     mTranBtn1_->OnClick = [this] { MTranBtn1Click(); };

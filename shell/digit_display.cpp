@@ -27,7 +27,7 @@ void DigitDisplay::ShowLevel(std::int32_t level) {
 void DigitDisplay::Show(int first, int count, std::int32_t value) {
     const std::vector<int> digits = ShownDigits(value, count);
     for (int place = count - 1; place >= 0; --place) {
-        places_[first + place]->LoadPicture(skin_->Digit(digits[place]));
+        places_[first + place]->ShowPicture(skin_->Digit(digits[place]));
     }
 }
 

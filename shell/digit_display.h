@@ -14,9 +14,9 @@ class Surface;
 
 // The six digits of the score and the two of the level at their places in the
 // main window, drawn with the digit pictures of the skin it was given; which
-// digit each place shows is the rules' (ShownDigits). A picture that cannot be
-// loaded throws PlatformError naming it, so a digit changed or removed on disk
-// shows at the next change.
+// digit each place shows is the rules' (ShownDigits). A digit changed or
+// removed on disk shows at the next change: a picture that can no longer be
+// read throws PlatformError naming it.
 class DigitDisplay final : public ScoreDisplay {
 public:
     // Makes the eight digit controls on the window.

@@ -21,9 +21,11 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTranslator>
 
 namespace padanka {
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
         return *exitCode;
     }
     padanka::MarkStartupStep("main entered");
+    padanka::FontListLoading fontList;
     padanka::ClockSeededRandom random;
     padanka::PrepareWindowSystem();
     QApplication application(argc, argv);
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&czech);
     }
     padanka::RegisterFontSubstitutes();
+    fontList.ApplicationMade();
 
     const padanka::ProgramLocation location = padanka::LocateProgramFolder(
         padanka::TextPath(QCoreApplication::applicationDirPath()), PADANKA_DATA_FROM_EXECUTABLE);
@@ -73,10 +77,13 @@ int main(int argc, char** argv) {
         padanka::Program program(services);
         // kill, logout and Ctrl+C end the program as closing its window does.
         const padanka::TerminationSignals termination([&program] { program.Form1().close(); });
-        // The window shows without its icon; the icon is read once it has been painted.
+        // The window shows without its icon; the icon is read once it has been
+        // painted, as the PNG it is: Qt would otherwise load every picture
+        // format's plugin to find out.
         padanka::AfterFirstPaint(program.Form1(), [&programDir] {
-            QApplication::setWindowIcon(
-                QIcon(padanka::PathText(programDir / padanka::files::WindowIcon)));
+            QImageReader icon(padanka::PathText(programDir / padanka::files::WindowIcon), "PNG");
+            icon.setAutoDetectImageFormat(false);
+            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
         });
         padanka::MarkFirstPaint(program.Form1());
         program.Form1().show();

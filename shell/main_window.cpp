@@ -31,17 +31,20 @@ TForm1::TForm1(const ShellServices& services)
     setPalette(black);
     setAutoFillBackground(false);
 
-    CreateMenu();
-    CreateControls();
     state_ = std::make_unique<GameState>(static_cast<GameView&>(*this), casovac_);
     state_->ProgramDir = AsFolder(services.ProgramDir);
+    // The skin's pictures are decoded first, while the system's font list is
+    // still loading on its own thread (main): the pause label's caption is the
+    // first text measured.
+    const SkinSettingResult skin = ReadSkinSetting(settings_, state_->ProgramDir);
+    CreateMenu();
+    CreateControls();
 
     sounds_ = std::make_unique<SoundStep>(
         services_.Player, state_->ProgramDir, static_cast<GameView&>(*this),
         [this](const std::string& message) { Report(QString::fromStdString(message)); });
     sounds_->CheckAtStartup();
 
-    const SkinSettingResult skin = ReadSkinSetting(settings_, state_->ProgramDir);
     for (const std::string& failure : {skin.SkinFailure, skin.WriteFailure}) {
         if (!failure.empty()) {
             Report(QString::fromStdString(failure));
@@ -84,23 +87,23 @@ void TForm1::CreateMenu() {
 }
 
 void TForm1::CreateControls() {
-    pozadi_ = std::make_unique<PictureControl>(*this, QRect(QPoint(0, 0), layout::Form), true);
+    pozadi_ = std::make_unique<PictureControl>(*this, QRect(QPoint(0, 0), layout::Form));
     pozadi_->OnPress = [this](const PointerEvent& event) { PozadiMouseDown(event); };
     pozadi_->OnMove = [this](const PointerEvent& event) { PozadiMouseMove(event); };
     pozadi_->OnRelease = [this](const PointerEvent& event) { PozadiMouseUp(event); };
     pozadi_->OnClick = [this] { PozadiClick(); };
 
     pauza_ = std::make_unique<TextLabel>(*this, layout::PauseLabel);
-    // The skin leaves a hole for the label, as wide as its caption was in the
-    // font the skins were drawn for; the window's font here is wider. So the
-    // label lies on the background and grows to the right to show both
-    // captions whole.
-    pauza_->FitCaption();
     pauza_->SetFont(WindowFont());
     // The label sits on black; the light window-text colour keeps the pause state readable.
     pauza_->SetColour(QColor(255, 255, 255));
     pauza_->SetBackground(Qt::black);
     ShowPaused(false);
+    // The skin leaves a hole for the label, as wide as its caption was in the
+    // font the skins were drawn for; the window's font here is wider. So the
+    // label lies on the background and grows to the right to show both
+    // captions whole. Measured once its font and caption are set.
+    pauza_->FitCaption();
 
     digitDisplay_ = std::make_unique<DigitDisplay>(*this);
 
@@ -145,8 +148,8 @@ void TForm1::CreateBoardCells() {
 void TForm1::ApplySkin(const Skin& skin, Remember remember) {
     skin_ = skin;
     digitDisplay_->UseSkin(skin);
-    pozadi_->LoadPicture(skin_->Background());
-    volby_->LoadBitmap(skin_->OptionsButton());
+    pozadi_->ShowPicture(skin_->Background());
+    volby_->SetBitmap(skin_->OptionsButton());
     state_->Scores.ShowScore();
     state_->Scores.ShowLevel();
     if (remember == Remember::Yes) {
@@ -156,8 +159,9 @@ void TForm1::ApplySkin(const Skin& skin, Remember remember) {
             Report(QString::fromStdString(error.what()));
         }
     }
+    const QImage cube = skin_->Cube();
     for (auto& cell : boardCells_) {
-        cell->LoadPicture(skin_->Cube());
+        cell->ShowPicture(cube);
     }
     companions_->ReloadPreviewPictures();
 }

@@ -32,9 +32,10 @@ TForm4::TForm4(TForm1& mainWindow)
 
 void TForm4::ReloadPictures() {
     const Skin& skin = mainWindow_.CurrentSkin();
-    pozadiPrev_->LoadPicture(skin.PreviewBackground());
+    pozadiPrev_->ShowPicture(skin.PreviewBackground());
+    const QImage cube = skin.Cube();
     for (auto& cell : cells_) {
-        cell->LoadPicture(skin.Cube());
+        cell->ShowPicture(cube);
     }
 }
 

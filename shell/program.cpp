@@ -7,11 +7,22 @@ namespace padanka {
 
 Program::Program(const ShellServices& services) : dialogs_(services.Dialogs) {
     form1_ = std::make_unique<TForm1>(services);
-    const std::filesystem::path& programDir = form1_->State().ProgramDir;
-    aboutBox_ = std::make_unique<TAboutBox>(form1_.get(), programDir);
-    form3_ = std::make_unique<TForm3>(*form1_);
     form4_ = std::make_unique<TForm4>(*form1_);
     form1_->SetCompanions(*this);
+}
+
+TAboutBox& Program::AboutBox() {
+    if (!aboutBox_) {
+        aboutBox_ = std::make_unique<TAboutBox>(form1_.get(), form1_->State().ProgramDir);
+    }
+    return *aboutBox_;
+}
+
+TForm3& Program::Form3() {
+    if (!form3_) {
+        form3_ = std::make_unique<TForm3>(*form1_);
+    }
+    return *form3_;
 }
 
 TForm5& Program::Form5() {
@@ -29,7 +40,7 @@ TForm6& Program::Form6() {
 }
 
 void Program::ShowAboutBox() {
-    aboutBox_->ShowCentred();
+    AboutBox().ShowCentred();
 }
 
 void Program::ShowTopTable() {
@@ -44,7 +55,7 @@ void Program::SwitchPreview() {
 }
 
 void Program::ChooseSkin() {
-    form3_->SelSkinClick();
+    Form3().SelSkinClick();
 }
 
 void Program::HidePreview() {

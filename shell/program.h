@@ -12,19 +12,21 @@
 namespace padanka {
 
 // The program's windows, each made once and living until the end: the main
-// window, the about box, the skin dialog and the preview window at start, in
-// this order; the high-score table and the name entry when first needed, since
-// making their twenty labels and the name field would delay the window's
-// first appearance. It carries the main window's commands to the others.
+// window and the preview window at start, in this order; the about box, the
+// skin dialog, the high-score table and the name entry when first needed,
+// since decoding the about picture and making the dialogs' lists, labels and
+// fields would delay the window's first appearance. It carries the main
+// window's commands to the others.
 class Program final : private MainWindowCompanions {
 public:
     // Throws PlatformError naming the file when the program folder or the skin
-    // lacks a picture the windows need.
+    // lacks a picture the windows need at start.
     explicit Program(const ShellServices& services);
 
     TForm1& Form1() { return *form1_; }
-    TAboutBox& AboutBox() { return *aboutBox_; }
-    TForm3& Form3() { return *form3_; }
+    // Throws PlatformError naming the about picture when it cannot be read.
+    TAboutBox& AboutBox();
+    TForm3& Form3();
     TForm4& Form4() { return *form4_; }
     TForm5& Form5();
     TForm6& Form6();

@@ -1,9 +1,10 @@
 #include "platform/pictures/bitmap.h"
-#include "platform/pictures/picture_cache.h"
+#include "platform/pictures/plain_bitmap.h"
 #include "platform/system/error.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -183,15 +184,102 @@ TEST(Bitmaps, PixelsTheRunsDoNotCoverTakeTheFirstColour) {
     }
 }
 
+// An uncompressed 24-bit bitmap as the skins are drawn: rows padded to four
+// bytes, any info header of the three Windows knows, gap bytes between the
+// headers and the pixels, and a resolution.
+Bytes MakeDirectBitmap(int width, int height, std::uint32_t infoSize, int gap, int metresX,
+                       int metresY) {
+    const std::size_t rowBytes = (std::size_t(width) * 3 + 3) / 4 * 4;
+    const std::size_t dataOffset = 14 + infoSize + std::size_t(gap);
+    Bytes file{'B', 'M'};
+    Put32(file, std::int64_t(dataOffset + rowBytes * std::size_t(std::abs(height))));
+    Put32(file, 0);
+    Put32(file, std::int64_t(dataOffset));
+    Put32(file, infoSize);
+    Put32(file, width);
+    Put32(file, height);
+    Put16(file, 1);
+    Put16(file, 24);
+    Put32(file, 0);
+    Put32(file, 0);
+    Put32(file, metresX);
+    Put32(file, metresY);
+    file.resize(14 + infoSize, 0);
+    file.resize(dataOffset, 0xAB);
+    for (int row = 0; row < std::abs(height); ++row) {
+        for (int x = 0; x < width; ++x) {
+            file.insert(file.end(), {std::uint8_t(7 * x + row), std::uint8_t(255 - x),
+                                     std::uint8_t(31 * row + x)});
+        }
+        file.resize(file.size() + rowBytes - std::size_t(width) * 3, 0xCD);
+    }
+    return file;
+}
+
+// The skins' own form is decoded without Qt's reader: exactly as Qt reads it,
+// pixels, form and resolution.
+TEST(Bitmaps, Uncompressed24BitPicturesDecodeExactlyAsQtReadsThem) {
+    struct Case {
+        const char* name;
+        Bytes file;
+    };
+    const Case cases[] = {
+        {"bottom-up, rows padded by 1", MakeDirectBitmap(5, 3, 40, 0, 3780, 3780)},
+        {"top-down, rows padded by 3", MakeDirectBitmap(3, -4, 40, 0, 2835, 1000)},
+        {"one pixel, no resolution", MakeDirectBitmap(1, 1, 40, 0, 0, 0)},
+        {"a negative resolution", MakeDirectBitmap(4, 2, 40, 0, -5, 7)},
+        {"Windows 95 header", MakeDirectBitmap(6, 2, 108, 0, 3780, 3780)},
+        {"Windows 98 header and gap bytes", MakeDirectBitmap(2, 5, 124, 9, 3780, 3780)},
+        {"gap bytes after the 40-byte header", MakeDirectBitmap(7, -2, 40, 16, 3780, 3780)},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = folder.Path() / "Direct.bmp";
+        QFile file(PathText(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(reinterpret_cast<const char*>(c.file.data()), qint64(c.file.size()));
+        file.close();
+        const QImage byQt = QImageReader(PathText(path), "bmp").read();
+        ASSERT_FALSE(byQt.isNull());
+
+        const auto layout = ReadPlainBitmapLayout(c.file, MaxPictureSide);
+        ASSERT_TRUE(layout.has_value());
+        EXPECT_EQ(layout->FileBytes(), c.file.size());
+        const QImage decoded = DecodePlainBitmap(c.file, MaxPictureSide);
+        for (const QImage& picture : {decoded, LoadBitmap(path)}) {
+            EXPECT_EQ(picture.format(), byQt.format());
+            EXPECT_EQ(picture, byQt);
+            EXPECT_EQ(picture.dotsPerMeterX(), byQt.dotsPerMeterX());
+            EXPECT_EQ(picture.dotsPerMeterY(), byQt.dotsPerMeterY());
+        }
+        const Bytes cutShort(c.file.begin(), c.file.end() - 1);
+        EXPECT_TRUE(DecodePlainBitmap(cutShort, MaxPictureSide).isNull())
+            << "a file cut short is left to Qt's reader";
+    }
+}
+
+// Whatever form the bitmap was decoded in, the key colour's pixels are cleared
+// (the alpha of a pixel with alpha does not spare it) and the rest keep their
+// colour, in the form painting takes as it is.
 TEST(Bitmaps, KeyColourIsTheBottomLeftPixel) {
-    QImage picture(3, 2, QImage::Format_RGB32);
-    picture.fill(qRgb(9, 9, 9));
-    picture.setPixel(0, 1, qRgb(255, 0, 255));
-    picture.setPixel(2, 0, qRgb(255, 0, 255));
-    const QImage keyed = WithKeyColourRemoved(picture);
-    EXPECT_EQ(qAlpha(keyed.pixel(0, 1)), 0);
-    EXPECT_EQ(qAlpha(keyed.pixel(2, 0)), 0);
-    EXPECT_EQ(qAlpha(keyed.pixel(1, 0)), 255);
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_Indexed8}) {
+        SCOPED_TRACE(format);
+        QImage picture(3, 2, QImage::Format_ARGB32);
+        picture.fill(qRgb(9, 9, 9));
+        picture.setPixel(0, 1, qRgb(255, 0, 255));
+        picture.setPixel(2, 0, qRgba(255, 0, 255, format == QImage::Format_ARGB32 ? 128 : 255));
+        picture = format == QImage::Format_Indexed8
+                      ? picture.convertToFormat(format, {qRgb(9, 9, 9), qRgb(255, 0, 255)})
+                      : picture.convertToFormat(format);
+        const QImage keyed = WithKeyColourRemoved(picture);
+        EXPECT_EQ(keyed.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(qAlpha(keyed.pixel(0, 1)), 0);
+        EXPECT_EQ(qAlpha(keyed.pixel(2, 0)), 0);
+        EXPECT_EQ(keyed.pixel(1, 0), qRgb(9, 9, 9));
+        EXPECT_EQ(picture.pixel(0, 1), qRgb(255, 0, 255)) << "a picture shared is not changed";
+    }
 }
 
 // A few hundred bytes of run-length data can claim any size: the header alone
@@ -261,40 +349,6 @@ TEST(Bitmaps, MissingOrDamagedFilesNameTheFile) {
                 << error.what();
         }
     }
-}
-
-// A picture file as it stands on disk at each step, and what showing it gives.
-TEST(PictureCache, SharesOneDecodeUntilTheFileChangesOrVanishes) {
-    TempFolder folder;
-    const auto path = folder.Path() / "Cube.bmp";
-    const auto write = [&](QRgb colour) {
-        QImage picture(4, 2, QImage::Format_RGB32);
-        picture.fill(colour);
-        ASSERT_TRUE(picture.save(PathText(path), "BMP"));
-    };
-    write(qRgb(10, 20, 30));
-    const QImage first = CachedBitmap(path, false);
-    EXPECT_EQ(CachedBitmap(path, false).cacheKey(), first.cacheKey())
-        << "an unchanged file is decoded once";
-    EXPECT_EQ(qAlpha(CachedBitmap(path, true).pixel(0, 0)), 0)
-        << "the keyed picture is kept apart from the plain one";
-    EXPECT_EQ(qAlpha(CachedBitmap(path, false).pixel(0, 0)), 255);
-
-    write(qRgb(40, 50, 60)); // same size, new content
-    EXPECT_EQ(CachedBitmap(path, false).pixel(0, 0), qRgb(40, 50, 60));
-
-    std::filesystem::remove(path);
-    for (const bool keyed : {false, true}) {
-        try {
-            CachedBitmap(path, keyed);
-            ADD_FAILURE() << "a vanished file still showed";
-        } catch (const PlatformError& error) {
-            EXPECT_EQ(error.File(), path);
-        }
-    }
-
-    write(qRgb(70, 80, 90));
-    EXPECT_EQ(CachedBitmap(path, false).pixel(0, 0), qRgb(70, 80, 90));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <vector>
 
 namespace padanka::test {
 namespace {
@@ -204,6 +205,30 @@ TEST_F(SkinTest, EscAppliesTheSelectedSkinLikeOK) {
     QApplication::sendEvent(&Dialog(), &escape);
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_EQ(Form().CurrentSkin().Folder(), AsFolder(other));
+}
+
+// The windows show the pictures the skin decoded, one cube for every cell;
+// once another skin is applied, nothing in the program keeps a picture of the
+// skin before, so looking at skin after skin does not add up.
+TEST_F(SkinTest, TheWindowsShareTheSkinsPicturesAndKeepNoneOfASkinNoLongerInUse) {
+    StartProgram();
+    const Skin& first = Form().CurrentSkin();
+    EXPECT_EQ(View().Pozadi().Picture().cacheKey(), first.Background().cacheKey());
+    EXPECT_EQ(View().Digit(0).Picture().cacheKey(), first.Digit(0).cacheKey());
+    EXPECT_EQ(program->Form4().PreviewCell(0).Picture().cacheKey(), first.Cube().cacheKey());
+    for (int index = 0; index < 200; ++index) {
+        ASSERT_EQ(View().BoardCell(index).Picture().cacheKey(), first.Cube().cacheKey()) << index;
+    }
+    const std::vector<QImage> before{first.Background(), first.OptionsButton(),
+                                     first.PreviewBackground(), first.Cube(), first.Digit(0)};
+
+    Choose(QStringLiteral("Vybrat skin"));
+    Select(QStringLiteral("[Other]"));
+    Dialog().OK().click();
+    ASSERT_EQ(Form().CurrentSkin().Folder(), AsFolder(other));
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_TRUE(before[i].isDetached()) << "picture " << i << " of the skin before is kept";
+    }
 }
 
 TEST_F(SkinTest, AFolderThatIsNoCompleteSkinKeepsTheCurrentOne) {

@@ -1,16 +1,20 @@
 #include "platform/pictures/bitmap.h"
 
 #include "platform/files/record_file.h"
+#include "platform/pictures/plain_bitmap.h"
 #include "platform/pictures/run_length_bitmap.h"
 #include "platform/system/czech_reason.h"
 #include "platform/system/error.h"
 #include "platform/system/path_text.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace padanka {
@@ -29,6 +33,24 @@ Bytes FileStart(const std::filesystem::path& file) {
     stream.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
     bytes.resize(std::size_t(std::max<std::streamsize>(stream.gcount(), 0)));
     return bytes;
+}
+
+// The picture when the file is a complete uncompressed 24-bit bitmap, read row
+// by row; a null image for any other file, which Qt's reader then takes.
+QImage ReadPlainBitmap(const std::filesystem::path& file) {
+    const std::optional<PlainBitmapLayout> layout =
+        ReadPlainBitmapLayout(FileStart(file), MaxPictureSide);
+    if (!layout) {
+        return {};
+    }
+    QFile input(PathText(file));
+    if (!input.open(QIODevice::ReadOnly) || !input.seek(qint64(layout->DataOffset))) {
+        return {};
+    }
+    return DecodePlainBitmap(*layout, [&input](std::span<std::uint8_t> row) {
+        return input.read(reinterpret_cast<char*>(row.data()), qint64(row.size())) ==
+               qint64(row.size());
+    });
 }
 
 // Qt's own reasons are English.
@@ -50,6 +72,9 @@ std::string ReasonOf(QImageReader::ImageReaderError error) {
 QImage LoadBitmap(const std::filesystem::path& file) {
     if (const std::string failure = CzechReadFailure(file); !failure.empty()) {
         throw PlatformError("Nelze načíst obrázek", file, failure);
+    }
+    if (const QImage plain = ReadPlainBitmap(file); !plain.isNull()) {
+        return plain;
     }
     QImageReader reader(PathText(file), "bmp");
     reader.setAllocationLimit(AllocationLimitMegabytes);
@@ -80,19 +105,42 @@ QImage LoadBitmap(const std::filesystem::path& file) {
     return picture;
 }
 
-QImage WithKeyColourRemoved(const QImage& picture) {
-    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+QImage WithKeyColourRemoved(QImage picture) {
+    // The result is premultiplied, the form painting takes without converting.
+    // A picture without alpha is keyed in that form at once, its pixels made
+    // opaque in the same pass: opaque and cleared pixels read the same either way.
+    if (picture.isNull()) {
+        return picture;
+    }
+    const QRgb key = picture.pixel(0, picture.height() - 1) | 0xff000000u;
+    QImage result = std::move(picture);
+    const bool opaque = !result.hasAlphaChannel();
+    if (result.format() == QImage::Format_RGB32) {
+        result.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    } else {
+        result.convertTo(opaque ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+    }
     if (result.isNull()) {
         return result;
     }
-    const QRgb key = result.pixel(0, result.height() - 1) | 0xff000000u;
+    const int width = result.width();
     for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x) {
+        if (opaque) {
+            for (int x = 0; x < width; ++x) {
+                const QRgb colour = line[x] | 0xff000000u;
+                line[x] = colour == key ? 0 : colour;
+            }
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
             if ((line[x] | 0xff000000u) == key) {
                 line[x] = 0;
             }
         }
+    }
+    if (!opaque) {
+        result.convertTo(QImage::Format_ARGB32_Premultiplied);
     }
     return result;
 }

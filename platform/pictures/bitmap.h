@@ -13,7 +13,8 @@ inline constexpr int MaxPictureSide = 2048;
 // the file when it is missing, larger than MaxPictureSide or not a readable bitmap.
 QImage LoadBitmap(const std::filesystem::path& file);
 
-// The picture with every pixel of its bottom-left pixel's colour left out.
-QImage WithKeyColourRemoved(const QImage& picture);
+// The picture with every pixel of its bottom-left pixel's colour left out;
+// converted in place when nothing else shares it.
+QImage WithKeyColourRemoved(QImage picture);
 
 } // namespace padanka

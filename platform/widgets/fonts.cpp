@@ -1,5 +1,9 @@
 #include "platform/widgets/fonts.h"
 
+#include "platform/widgets/font_configuration.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace padanka {
@@ -21,6 +25,43 @@ QFont PixelFont(const QString& family, int pixelHeight, bool bold) {
 
 QFont WindowFont() {
     return PixelFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+FontListLoading::FontListLoading() : thread_([this] { Load(); }) {}
+
+FontListLoading::~FontListLoading() {
+    Tell(Application::Gone);
+    thread_.join();
+}
+
+void FontListLoading::ApplicationMade() {
+    Tell(Application::Made);
+}
+
+void FontListLoading::Tell(Application state) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (application_ != Application::Coming) {
+            return;
+        }
+        application_ = state;
+    }
+    told_.notify_one();
+}
+
+// Qt's font database needs the application, and is safe to use from any thread:
+// it loads the list under its own lock, so a text measured meanwhile waits for
+// it and never loads it twice.
+void FontListLoading::Load() {
+    ReadFontConfiguration();
+    std::unique_lock lock(mutex_);
+    told_.wait(lock, [this] { return application_ != Application::Coming; });
+    if (application_ == Application::Made) {
+        lock.unlock();
+        QFontDatabase::families();
+        // Also finds the fallbacks of the windows' font, which Qt keeps for every thread.
+        QFontMetrics(WindowFont()).height();
+    }
 }
 
 } // namespace padanka

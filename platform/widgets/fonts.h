@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace padanka {
 
@@ -13,5 +16,32 @@ QFont PixelFont(const QString& family, int pixelHeight, bool bold = false);
 
 // The windows' own font: MS Sans Serif, 8 point.
 QFont WindowFont();
+
+// Reads the system's font configuration and font list on a thread of its own
+// while the application and the windows are made: reading them costs more
+// than making the main window, so the first text measured then waits only for
+// what is left. Make it first thing in main, and call ApplicationMade once the
+// application exists and the substitutes are registered; it lives until the
+// end of main.
+class FontListLoading {
+public:
+    FontListLoading();
+    ~FontListLoading();
+    FontListLoading(const FontListLoading&) = delete;
+    FontListLoading& operator=(const FontListLoading&) = delete;
+
+    void ApplicationMade();
+
+private:
+    enum class Application { Coming, Made, Gone };
+
+    void Load();
+    void Tell(Application state);
+
+    std::mutex mutex_;
+    std::condition_variable told_;
+    Application application_ = Application::Coming;
+    std::thread thread_;
+};
 
 } // namespace padanka

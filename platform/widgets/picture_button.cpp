@@ -1,7 +1,5 @@
 #include "platform/widgets/picture_button.h"
 
-#include "platform/pictures/bitmap.h"
-
 #include <QPainter>
 
 namespace padanka {
@@ -9,8 +7,8 @@ namespace padanka {
 PictureButton::PictureButton(Surface& surface, const QRect& geometry, Frame frame)
     : Control(surface, geometry), frame_(frame) {}
 
-void PictureButton::LoadBitmap(const std::filesystem::path& file) {
-    bitmap_ = WithKeyColourRemoved(padanka::LoadBitmap(file));
+void PictureButton::SetBitmap(const QImage& bitmap) {
+    bitmap_ = bitmap;
     Repaint();
 }
 

@@ -5,13 +5,12 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <filesystem>
 #include <functional>
 
 namespace padanka {
 
 // A button with no background of its own: a bitmap centred in its rectangle with
-// its key colour left out, an optional caption, and a one-pixel frame that shows
+// its transparent pixels left out, an optional caption, and a one-pixel frame that shows
 // while the pointer is over it (raised) or holds it down (sunken). Held down, the
 // bitmap sits one pixel further right and down. A left release over it clicks.
 class PictureButton final : public Control {
@@ -20,7 +19,7 @@ public:
 
     PictureButton(Surface& surface, const QRect& geometry, Frame frame);
 
-    void LoadBitmap(const std::filesystem::path& file);
+    void SetBitmap(const QImage& bitmap);
     void SetCaption(const QString& caption, const QFont& font, const QColor& colour);
     // What assistive technology calls the button: this name when it is given
     // (for a button whose words are part of a picture), else its hint, else its caption.

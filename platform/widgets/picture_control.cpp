@@ -1,19 +1,15 @@
 #include "platform/widgets/picture_control.h"
 
-#include "platform/pictures/picture_cache.h"
-
 #include <QPainter>
 
 namespace padanka {
 
-PictureControl::PictureControl(Surface& surface, const QRect& geometry, bool transparent)
-    : Control(surface, geometry), transparent_(transparent) {}
+PictureControl::PictureControl(Surface& surface, const QRect& geometry)
+    : Control(surface, geometry) {}
 
-void PictureControl::LoadPicture(const std::filesystem::path& file) {
-    QImage loaded = CachedBitmap(file, transparent_);
-    // The same decoded picture again leaves nothing to paint.
-    if (loaded.cacheKey() != picture_.cacheKey()) {
-        picture_ = std::move(loaded);
+void PictureControl::ShowPicture(const QImage& picture) {
+    if (picture.cacheKey() != picture_.cacheKey()) {
+        picture_ = picture;
         Repaint();
     }
 }

@@ -4,20 +4,19 @@
 #include "platform/widgets/control.h"
 
 #include <QImage>
-#include <filesystem>
 #include <functional>
 
 namespace padanka {
 
-// An image drawn at its own size from the control's top-left corner; when
-// transparent, the colour of the picture's bottom-left pixel is left out. As a
-// grid cell its shown flag is the cell's occupancy.
+// An image drawn at its own size from the control's top-left corner, its
+// transparent pixels left out. As a grid cell its shown flag is the cell's
+// occupancy.
 class PictureControl final : public Control, public Cell {
 public:
-    PictureControl(Surface& surface, const QRect& geometry, bool transparent = false);
+    PictureControl(Surface& surface, const QRect& geometry);
 
-    // Throws PlatformError naming the file when it cannot be read.
-    void LoadPicture(const std::filesystem::path& file);
+    // Shares the picture; the same picture again leaves nothing to paint.
+    void ShowPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
 
     bool IsShown() const override { return Visible(); }
@@ -35,7 +34,6 @@ public:
     void PointerReleased(const PointerEvent& event) override;
 
 private:
-    bool transparent_;
     bool leftPressed_ = false;
     QImage picture_;
 };
