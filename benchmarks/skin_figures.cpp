@@ -6,11 +6,7 @@
 //
 //   skin_figures PROGRAM_FOLDER [APPLIES]
 #include "figures.h"
-#include "first_item_dialogs.h"
-#include "measured_window.h"
-#include "platform/system/random_source.h"
-#include "platform/timer/qt_timer_clock.h"
-#include "shell/program.h"
+#include "measured_program.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -66,24 +62,13 @@ double ResidentMegabytes() {
 }
 
 std::vector<double> ApplyOtherSkin(const std::filesystem::path& programDir, int applies) {
-    ClockSeededRandom random;
-    Silence silence;
-    FirstItemDialogs dialogs;
-    QtTimerClock clock;
-    NoEnd end;
-    const QTemporaryDir userData;
-    Program program(ShellServices{programDir, userData.path().toStdString(), random, silence,
-                                  dialogs, clock, end});
-    TForm1& window = program.Form1();
-    window.show();
-    PaintCounter counter;
-    window.installEventFilter(&counter);
-    QCoreApplication::processEvents();
+    MeasuredProgram program(programDir);
+    const PaintCounter& counter = program.Paints;
 
     std::vector<double> spans;
     std::vector<double> resident;
     for (int apply = 0; apply < applies; ++apply) {
-        TForm3& dialog = program.Form3();
+        TForm3& dialog = program.Game().Form3();
         dialog.SelSkinClick();
         QCoreApplication::processEvents();
         auto* list = dialog.findChild<QListWidget*>();

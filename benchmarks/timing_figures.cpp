@@ -4,19 +4,15 @@
 //
 //   timing_figures PROGRAM_FOLDER [TICKS_AT_500_MS] [TICKS_AT_50_MS] [KEY_PRESSES]
 #include "figures.h"
-#include "first_item_dialogs.h"
 #include "layout/window_layout.h"
-#include "measured_window.h"
+#include "measured_program.h"
 #include "platform/audio/sdl_sound_player.h"
 #include "platform/audio/sound_player.h"
 #include "platform/files/file_names.h"
-#include "platform/system/random_source.h"
 #include "platform/timer/fall_timer.h"
 #include "platform/timer/qt_timer_clock.h"
-#include "shell/program.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -82,19 +78,9 @@ std::vector<double> TickErrors(unsigned intervalMs, int ticks, SoundPlayer& soun
 // From the press of Left or Right until the window has painted the moved piece;
 // presses that moved nothing (the piece against a wall) are not counted.
 std::vector<double> KeyToRepaint(const std::filesystem::path& programDir, int presses) {
-    ClockSeededRandom random;
-    Silence silence;
-    FirstItemDialogs dialogs;
-    QtTimerClock clock;
-    NoEnd end;
-    const QTemporaryDir userData;
-    Program program(ShellServices{programDir, userData.path().toStdString(), random, silence,
-                                  dialogs, clock, end});
-    TForm1& window = program.Form1();
-    window.show();
-    PaintCounter counter;
-    window.installEventFilter(&counter);
-    QCoreApplication::processEvents();
+    MeasuredProgram program(programDir);
+    TForm1& window = program.Window();
+    PaintCounter& counter = program.Paints;
     Click(window, layout::OptionsButton.center());
     QCoreApplication::processEvents();
 

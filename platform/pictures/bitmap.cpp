@@ -37,9 +37,8 @@ Bytes FileStart(const std::filesystem::path& file) {
 
 // The picture when the file is a complete uncompressed 24-bit bitmap, read row
 // by row; a null image for any other file, which Qt's reader then takes.
-QImage ReadPlainBitmap(const std::filesystem::path& file) {
-    const std::optional<PlainBitmapLayout> layout =
-        ReadPlainBitmapLayout(FileStart(file), MaxPictureSide);
+QImage ReadPlainBitmap(const std::filesystem::path& file, const Bytes& start) {
+    const std::optional<PlainBitmapLayout> layout = ReadPlainBitmapLayout(start, MaxPictureSide);
     if (!layout) {
         return {};
     }
@@ -73,7 +72,8 @@ QImage LoadBitmap(const std::filesystem::path& file) {
     if (const std::string failure = CzechReadFailure(file); !failure.empty()) {
         throw PlatformError("Nelze načíst obrázek", file, failure);
     }
-    if (const QImage plain = ReadPlainBitmap(file); !plain.isNull()) {
+    const Bytes start = FileStart(file);
+    if (const QImage plain = ReadPlainBitmap(file, start); !plain.isNull()) {
         return plain;
     }
     QImageReader reader(PathText(file), "bmp");
@@ -89,7 +89,7 @@ QImage LoadBitmap(const std::filesystem::path& file) {
                                 std::to_string(size.height()) + " bodů, smí mít nejvýše " +
                                 std::to_string(MaxPictureSide) + " bodů na každé straně");
     }
-    if (IsRunLengthBitmap(FileStart(file))) {
+    if (IsRunLengthBitmap(start)) {
         const QImage picture =
             DecodeRunLengthBitmap(ReadWholeFile(file, LargestRunLengthFile), MaxPictureSide);
         if (picture.isNull()) {
