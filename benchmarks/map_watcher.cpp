@@ -13,10 +13,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -27,20 +26,16 @@ bool HasSize(Display* display, Window window, int width, int height) {
            attributes.height == height;
 }
 
-// The run time of every thread of the process so far, from the scheduler's
-// nanosecond count.
+// The run time of every thread of the process so far, those that have already
+// ended too (a thread that loaded something at the start and ended counts), from
+// the kernel's nanosecond clock of the whole process.
 double CpuMilliseconds(pid_t process) {
-    double nanoseconds = 0;
-    std::error_code error;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(process) + "/task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        double onCpu = 0;
-        if (schedstat >> onCpu) {
-            nanoseconds += onCpu;
-        }
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &used) != 0) {
+        return -1;
     }
-    return nanoseconds / 1e6;
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
 }
 
 // A popup menu rather than a tooltip: the menu is the taller window.

@@ -1,5 +1,6 @@
 #include "layout/program_folder.h"
 #include "platform/audio/sdl_sound_player.h"
+#include "platform/files/executable_folder.h"
 #include "platform/files/player_folders.h"
 #include "platform/files/program_folder_location.h"
 #include "platform/input/gamepad_input.h"
@@ -18,6 +19,8 @@
 #include "shell/command_line.h"
 #include "shell/gamepad_keys.h"
 #include "shell/program.h"
+#include "shell/skin_preload.h"
+#include "shell/skin_setting.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -47,6 +50,12 @@ int main(int argc, char** argv) {
     }
     padanka::MarkStartupStep("main entered");
     padanka::FontListLoading fontList;
+    padanka::SkinPreload skinPreload([] {
+        const std::filesystem::path executableDir = padanka::ExecutableFolder();
+        return executableDir.empty()
+                   ? executableDir
+                   : padanka::StartSkinFolder(executableDir, PADANKA_DATA_FROM_EXECUTABLE);
+    });
     padanka::ClockSeededRandom random;
     padanka::PrepareWindowSystem();
     QApplication application(argc, argv);
@@ -71,8 +80,15 @@ int main(int argc, char** argv) {
     padanka::QtTimerClock clock;
     padanka::QuitOnMainWindowClosed end;
     const padanka::ShellServices services{
-        programDir, padanka::UserDataFolder(), random, player, dialogs, clock,
-        end,        location.Installed};
+        programDir,
+        padanka::UserDataFolder(),
+        random,
+        player,
+        dialogs,
+        clock,
+        end,
+        location.Installed,
+        [&skinPreload](const std::filesystem::path& folder) { return skinPreload.Open(folder); }};
     try {
         padanka::Program program(services);
         // kill, logout and Ctrl+C end the program as closing its window does.

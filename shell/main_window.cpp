@@ -21,7 +21,7 @@ namespace padanka {
 TForm1::TForm1(const ShellServices& services)
     : Surface(nullptr, Qt::Window | Qt::FramelessWindowHint), services_(services),
       folders_(services.ProgramDir, services.UserDataDir, services.InstalledGame),
-      settings_(QStringLiteral("Vorlak"), QStringLiteral("P2000")), casovac_(services.Clock) {
+      settings_(GameSettings()), casovac_(services.Clock) {
     // Window lists and taskbars on Linux show the window title, not an application title.
     setWindowTitle(QStringLiteral("Padanka 2000"));
     setFixedSize(layout::Form);
@@ -33,10 +33,11 @@ TForm1::TForm1(const ShellServices& services)
 
     state_ = std::make_unique<GameState>(static_cast<GameView&>(*this), casovac_);
     state_->ProgramDir = AsFolder(services.ProgramDir);
-    // The skin's pictures are decoded first, while the system's font list is
-    // still loading on its own thread (main): the pause label's caption is the
-    // first text measured.
-    const SkinSettingResult skin = ReadSkinSetting(settings_, state_->ProgramDir);
+    // The skin, opened ahead on a thread of its own (main) as the system's
+    // font list is, comes first: the pause label's caption is the first text
+    // measured, once the font list is there.
+    const SkinSettingResult skin =
+        ReadSkinSetting(settings_, state_->ProgramDir, services.OpenStartSkin);
     CreateMenu();
     CreateControls();
 

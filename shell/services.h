@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/skin.h"
+
 #include <filesystem>
 
 namespace padanka {
@@ -32,6 +34,8 @@ struct ShellServices {
     // An installed game keeps the player's files in the player's folders,
     // whoever plays, root too.
     bool InstalledGame = false;
+    // How the start opens its skin: the game hands over the one it opened ahead.
+    SkinOpener OpenStartSkin = Skin::Open;
 };
 
 } // namespace padanka

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace padanka {
@@ -50,5 +51,8 @@ private:
     // In the order of files::SkinPictures.
     std::shared_ptr<Pictures> pictures_;
 };
+
+// Opens a skin folder as Skin::Open does, or hands over one opened before.
+using SkinOpener = std::function<Skin(const std::filesystem::path& folder)>;
 
 } // namespace padanka

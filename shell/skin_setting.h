@@ -3,6 +3,7 @@
 #include "shell/skin.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace padanka {
@@ -10,6 +11,9 @@ namespace padanka {
 class SettingsStore;
 
 inline constexpr const char* SkinSettingName = "Skin";
+
+// The store that keeps the chosen skin.
+SettingsStore GameSettings();
 
 // The default skin folder below the program folder.
 std::filesystem::path DefaultSkinDir(const std::filesystem::path& programDir);
@@ -20,6 +24,17 @@ struct SkinSettingResult {
     std::string WriteFailure; // why the repair could not be stored; empty when it was
 };
 
+// The stored skin folder when it names one: a folder that has "Form.bmp". The
+// value is used as a prefix, so one without a trailing separator names none.
+std::optional<std::filesystem::path> StoredSkinFolder(const SettingsStore& settings);
+
+// The folder the start opens first, found as ReadSkinSetting finds it: the
+// stored one when it names a skin, else the default skin of the program folder
+// that lies at installedData from the executable's folder, or beside it (see
+// LocateProgramFolder).
+std::filesystem::path StartSkinFolder(const std::filesystem::path& executableDir,
+                                      const std::filesystem::path& installedData);
+
 // The stored skin folder, repaired first: a missing value, or one whose folder
 // has no "Form.bmp", is replaced by the default skin folder silently. The value
 // is used as a prefix, so one without a trailing separator fails the test too.
@@ -27,7 +42,9 @@ struct SkinSettingResult {
 // replaced as well, and SkinFailure names the picture. A store that cannot be
 // written does not stop the start: the default folder is used. Throws
 // PlatformError naming the picture when the default skin itself is incomplete.
-SkinSettingResult ReadSkinSetting(SettingsStore& settings, const std::filesystem::path& programDir);
+// Skins are opened by open.
+SkinSettingResult ReadSkinSetting(SettingsStore& settings, const std::filesystem::path& programDir,
+                                  const SkinOpener& open = Skin::Open);
 
 // Stores a skin folder, with its trailing separator.
 void WriteSkinSetting(SettingsStore& settings, const std::filesystem::path& skinDir);

@@ -1,6 +1,9 @@
+#include "platform/files/executable_folder.h"
 #include "platform/files/program_folder_location.h"
+#include "platform/system/path_text.h"
 #include "support/temp_folder.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -57,6 +60,12 @@ TEST(ProgramFolderLocation, IsTheInstalledDataFolderWhereItIsAndElseTheExecutabl
         EXPECT_EQ(location.Folder, root.Path() / entry.programDir) << entry.what;
         EXPECT_EQ(location.Installed, entry.installed) << entry.what;
     }
+}
+
+// Known before Qt's application object exists, and the folder Qt then reports.
+TEST(ExecutableFolder, IsTheFolderQtReportsForThisProgram) {
+    EXPECT_FALSE(ExecutableFolder().empty());
+    EXPECT_EQ(ExecutableFolder(), TextPath(QCoreApplication::applicationDirPath()));
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "platform/files/file_names.h"
 #include "platform/system/error.h"
 #include "platform/system/path_text.h"
+#include "shell/skin_preload.h"
+#include "shell/skin_setting.h"
 #include "support/board_fixture.h"
 #include "support/game_fixture.h"
 
 #include <QDir>
+#include <atomic>
 #include <fstream>
+#include <future>
 
 namespace padanka::test {
 namespace {
@@ -84,6 +88,65 @@ TEST_F(StartupTest, AStoredSkinThatNoLongerWorksIsReplacedByTheDefault) {
         StartProgram();
         EXPECT_EQ(ProgramFolder::StoredSkin(), c.kept ? otherSetting : DefaultSkinSetting());
         EXPECT_EQ(QColor(View().BoardCell(0).Picture().pixel(0, 0)).red(), c.kept ? 77 : 200);
+        program.reset();
+    }
+}
+
+// The skin is read ahead from the setting the window then reads, and shown
+// only when the setting still names it: a setting changed meanwhile, or a
+// stored skin that fails, is met as if nothing had been read ahead.
+TEST_F(StartupTest, TheSkinReadAheadIsShownOnlyWhileTheSettingNamesIt) {
+    const auto other = folder->Path() / "skins" / "Other";
+    WriteTestSkin(other, 77);
+    const auto broken = folder->Path() / "skins" / "Broken";
+    WriteTestSkin(broken, 55);
+    std::filesystem::remove(broken / "7.bmp");
+    struct Case {
+        const char* what;
+        QString storedAhead;
+        QString storedAtStart;
+        int cubeRed;
+        int openings;
+    };
+    const Case cases[] = {
+        {"the stored skin", SkinSetting(other), SkinSetting(other), 77, 1},
+        {"nothing stored", QString(), QString(), 200, 1},
+        {"the default stored meanwhile", SkinSetting(other), DefaultSkinSetting(), 200, 2},
+        {"a stored skin that fails", SkinSetting(broken), SkinSetting(broken), 200, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.errors.clear();
+        ProgramFolder::StoreSkin(c.storedAhead);
+        std::atomic<int> openings = 0;
+        std::promise<void> settingRead;
+        SkinPreload preload(
+            [this, &settingRead] {
+                const auto skin = StartSkinFolder(folder->Path(), "../share/games/padanka2000");
+                settingRead.set_value();
+                return skin;
+            },
+            [&openings](const std::filesystem::path& skin) {
+                ++openings;
+                return Skin::Open(skin);
+            });
+        settingRead.get_future().wait();
+        ProgramFolder::StoreSkin(c.storedAtStart);
+        openStartSkin = [&preload](const std::filesystem::path& skin) {
+            return preload.Open(skin);
+        };
+
+        StartProgram();
+
+        EXPECT_EQ(QColor(View().BoardCell(0).Picture().pixel(0, 0)).red(), c.cubeRed);
+        EXPECT_EQ(openings, c.openings);
+        if (c.storedAhead == SkinSetting(broken)) {
+            ASSERT_EQ(dialogs.errors.size(), 1);
+            EXPECT_TRUE(dialogs.errors.front().contains("7.bmp"))
+                << dialogs.errors.front().toStdString();
+        } else {
+            EXPECT_TRUE(dialogs.errors.isEmpty());
+        }
         program.reset();
     }
 }

@@ -65,8 +65,9 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::StartProgram() {
-    program = std::make_unique<Program>(ShellServices{
-        folder->Path(), folder->UserDataPath(), random, player, dialogs, clock, end, installed});
+    program = std::make_unique<Program>(ShellServices{folder->Path(), folder->UserDataPath(),
+                                                      random, player, dialogs, clock, end,
+                                                      installed, openStartSkin});
 }
 
 void GameFixture::Choose(const QString& caption) {

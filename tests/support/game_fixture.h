@@ -78,6 +78,8 @@ protected:
     CountingEnd end;
     // Whether the program starts as an installed game does.
     bool installed = false;
+    // How the start opens its skin.
+    SkinOpener openStartSkin = Skin::Open;
     std::unique_ptr<Program> program;
 };
 

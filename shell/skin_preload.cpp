@@ -1,0 +1,42 @@
+#include "shell/skin_preload.h"
+
+#include "platform/files/file_names.h"
+
+#include <exception>
+#include <system_error>
+
+namespace padanka {
+
+SkinPreload::SkinPreload(std::function<std::filesystem::path()> folderToOpen, SkinOpener open)
+    : open_(std::move(open)) {
+    try {
+        opened_ =
+            std::async(std::launch::async, [folderToOpen = std::move(folderToOpen), open = open_] {
+                Opened opened;
+                try {
+                    const std::filesystem::path folder = folderToOpen();
+                    if (!folder.empty()) {
+                        opened.Folder = AsFolder(folder);
+                        opened.Pictures = open(opened.Folder);
+                    }
+                } catch (const std::exception&) {
+                    // Open opens it again and reports what failed.
+                }
+                return opened;
+            });
+    } catch (const std::system_error&) {
+        // No thread to spare: the main window opens the skin itself.
+    }
+}
+
+Skin SkinPreload::Open(const std::filesystem::path& folder) {
+    if (opened_.valid()) {
+        Opened opened = opened_.get();
+        if (opened.Pictures && opened.Folder == AsFolder(folder)) {
+            return *std::move(opened.Pictures);
+        }
+    }
+    return open_(folder);
+}
+
+} // namespace padanka
