@@ -2,8 +2,10 @@
 # Measures the game against its floor, an empty window with the same flags, size,
 # background picture, a 500 ms timer and a menu behind the options button, run
 # in turn under a private X server and under each sound condition: start-up to
-# the X map event of the main window and the CPU used until then, peak memory,
-# CPU while idle and while playing level 1, and the first response: from a click
+# the X map event of the main window and the CPU used until then (every thread's,
+# ended ones too), peak memory (and again once the floor too has opened its
+# menu, as the game's run does to start a game), CPU while idle and while
+# playing level 1, and the first response: from a click
 # on "Volby" sent at the map (and 250, 500 and 750 ms after it) until the menu
 # is mapped. Prints the median of each figure and the game/floor ratio. Then,
 # under the same sound condition, the fall tick timing: how late the game's
@@ -132,8 +134,20 @@ start_game() {
   xdotool key Down Return
 }
 
-# One run of a program: prints
-# "startup_ms startup_cpu_ms rss_mb idle_ms threads play_ms".
+# The floor's menu, opened and closed once as the game's is to start a game.
+open_floor_menu() {
+  local window
+  window=$(xdotool search --onlyvisible --pid "$1" | head -n 1)
+  xdotool mousemove --window "$window" "$options_x" "$options_y" click 1
+  sleep 0.3
+  xdotool key Escape
+  sleep 0.3
+}
+
+# One run of a program: prints "startup_ms startup_cpu_ms rss_mb
+# rss_with_menu_mb idle_ms threads play_ms". The game's run opens its menu to
+# start a game; the floor's opens its menu once after the rest, for the second
+# memory figure.
 measure() {
   local kind=$1; shift
   local pid startup startup_cpu idle_ms threads play_ms=-
@@ -151,10 +165,15 @@ measure() {
     cpu_snapshot "$pid" >"$work/before"; sleep "$play"; cpu_snapshot "$pid" >"$work/after"
     play_ms=$(cpu_per_10s "$work/before" "$work/after" "$play")
   fi
-  local rss_mb
+  local rss_mb rss_menu_mb
   rss_mb=$(awk '{ printf "%.1f", $1 / 1024 }' <<<"$(status_field "$pid" VmHWM)")
+  rss_menu_mb=$rss_mb
+  if [ "$kind" = floor ]; then
+    open_floor_menu "$pid"
+    rss_menu_mb=$(awk '{ printf "%.1f", $1 / 1024 }' <<<"$(status_field "$pid" VmHWM)")
+  fi
   end_program "$pid"
-  echo "$startup $startup_cpu $rss_mb $idle_ms $threads $play_ms"
+  echo "$startup $startup_cpu $rss_mb $rss_menu_mb $idle_ms $threads $play_ms"
 }
 
 # The first response: a fresh start for each moment a click is sent after the
@@ -244,10 +263,10 @@ for sound in $sounds; do
   [ -n "$baseline" ] && printf ' %10s %10s' baseline/fl game/basel
   echo
   column_names=("start-up to map, ms" "CPU used until map, ms" "peak RSS, MB"
-    "CPU idle, ms per 10 s" "threads" "CPU playing, ms per 10 s"
+    "peak RSS, each menu opened once, MB" "CPU idle, ms per 10 s" "threads" "CPU playing, ms per 10 s"
     "first response at map, ms" "worst response in 1st second, ms"
     "longest stall, start-up, ms" "longest stall, idle, ms" "longest stall, playing, ms")
-  for column in $(seq 1 11); do
+  for column in $(seq 1 12); do
     declare -A value=()
     for program in "${programs[@]}"; do
       value[$program]=$(cut -d' ' -f$column "$work/$program" | { grep -v -e '^-$' -e '^<2$' || true; } | median)
