@@ -2,6 +2,7 @@
 
 #include "platform/files/file_names.h"
 
+#include <QThread>
 #include <exception>
 #include <system_error>
 
@@ -9,6 +10,10 @@ namespace padanka {
 
 SkinPreload::SkinPreload(std::function<std::filesystem::path()> folderToOpen, SkinOpener open)
     : open_(std::move(open)) {
+    // Qt takes the first thread that uses it for the program's main thread, the
+    // one its application object belongs on: this one, not the thread below,
+    // which opens files with Qt before the application exists.
+    QThread::currentThread();
     try {
         opened_ =
             std::async(std::launch::async, [folderToOpen = std::move(folderToOpen), open = open_] {
