@@ -263,7 +263,8 @@ for sound in $sounds; do
   [ -n "$baseline" ] && printf ' %10s %10s' baseline/fl game/basel
   echo
   column_names=("start-up to map, ms" "CPU used until map, ms" "peak RSS, MB"
-    "peak RSS, each menu opened once, MB" "CPU idle, ms per 10 s" "threads" "CPU playing, ms per 10 s"
+    "peak RSS, each menu opened once, MB" "CPU idle, ms per 10 s" "threads"
+    "CPU playing, ms per 10 s"
     "first response at map, ms" "worst response in 1st second, ms"
     "longest stall, start-up, ms" "longest stall, idle, ms" "longest stall, playing, ms")
   for column in $(seq 1 12); do

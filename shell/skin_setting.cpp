@@ -24,9 +24,9 @@ SettingsStore GameSettings() {
 }
 
 std::optional<std::filesystem::path> StoredSkinFolder(const SettingsStore& settings) {
-    const QString value = settings.ReadString(SkinSettingName);
-    if (settings.Contains(SkinSettingName) && NamesASkin(value)) {
-        return TextPath(value);
+    const std::optional<QString> value = settings.Read(SkinSettingName);
+    if (value && NamesASkin(*value)) {
+        return TextPath(*value);
     }
     return std::nullopt;
 }

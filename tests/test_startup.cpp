@@ -107,12 +107,13 @@ TEST_F(StartupTest, TheSkinReadAheadIsShownOnlyWhileTheSettingNamesIt) {
         QString storedAtStart;
         int cubeRed;
         int openings;
+        bool reported;
     };
     const Case cases[] = {
-        {"the stored skin", SkinSetting(other), SkinSetting(other), 77, 1},
-        {"nothing stored", QString(), QString(), 200, 1},
-        {"the default stored meanwhile", SkinSetting(other), DefaultSkinSetting(), 200, 2},
-        {"a stored skin that fails", SkinSetting(broken), SkinSetting(broken), 200, 3},
+        {"the stored skin", SkinSetting(other), SkinSetting(other), 77, 1, false},
+        {"nothing stored", QString(), QString(), 200, 1, false},
+        {"the default stored meanwhile", SkinSetting(other), DefaultSkinSetting(), 200, 2, false},
+        {"a stored skin that fails", SkinSetting(broken), SkinSetting(broken), 200, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,7 +141,7 @@ TEST_F(StartupTest, TheSkinReadAheadIsShownOnlyWhileTheSettingNamesIt) {
 
         EXPECT_EQ(QColor(View().BoardCell(0).Picture().pixel(0, 0)).red(), c.cubeRed);
         EXPECT_EQ(openings, c.openings);
-        if (c.storedAhead == SkinSetting(broken)) {
+        if (c.reported) {
             ASSERT_EQ(dialogs.errors.size(), 1);
             EXPECT_TRUE(dialogs.errors.front().contains("7.bmp"))
                 << dialogs.errors.front().toStdString();

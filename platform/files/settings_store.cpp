@@ -11,12 +11,8 @@ namespace padanka {
 SettingsStore::SettingsStore(QString organisation, QString application)
     : organisation_(std::move(organisation)), application_(std::move(application)) {}
 
-bool SettingsStore::Contains(const QString& name) const {
-    return StoredSetting(organisation_, application_, name).has_value();
-}
-
-QString SettingsStore::ReadString(const QString& name) const {
-    return StoredSetting(organisation_, application_, name).value_or(QString());
+std::optional<QString> SettingsStore::Read(const QString& name) const {
+    return StoredSetting(organisation_, application_, name);
 }
 
 void SettingsStore::WriteString(const QString& name, const QString& value) {

@@ -11,8 +11,8 @@ class SettingsStore {
 public:
     SettingsStore(QString organisation, QString application);
 
-    bool Contains(const QString& name) const;
-    QString ReadString(const QString& name) const;
+    // The stored value; none when it is not stored.
+    std::optional<QString> Read(const QString& name) const;
     void WriteString(const QString& name, const QString& value);
 
 private:
