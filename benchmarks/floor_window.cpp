@@ -5,11 +5,16 @@
 // fast a click is answered. Like the game, it marks its first paint when
 // PADANKA_STARTUP_TIMELINE=1, which is how start-up is compared under Wine.
 //
-//   floor_window PROGRAM_FOLDER [--ticks N]
+//   floor_window PROGRAM_FOLDER [--ticks N | --caption]
 //
 // With --ticks its timer runs at the game's fastest fall interval, 50 ms, as
 // precise a timer as the game's, and it prints how far N intervals strayed from
 // 50 ms and ends: what the game's own fall ticks are compared with.
+//
+// With --caption its first frame also shows the one line of text the game's
+// first frame shows, "F3-Pauza" in the windows' font where the game has it,
+// drawn the plain way on the main thread: the floor of a window that has any text at all, which
+// pays for reading the system's font configuration and font list.
 #include "engine/scoring.h"
 #include "figures.h"
 #include "layout/program_folder.h"
@@ -17,6 +22,7 @@
 #include "platform/files/file_names.h"
 #include "platform/pictures/bitmap.h"
 #include "platform/system/startup_timeline.h"
+#include "platform/widgets/fonts.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -32,14 +38,24 @@ namespace {
 
 class FloorWindow final : public QWidget {
 public:
-    explicit FloorWindow(QImage background)
+    FloorWindow(QImage background, QString caption)
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-          background_(std::move(background)) {
+          background_(std::move(background)), caption_(std::move(caption)) {
         setFixedSize(padanka::layout::Form);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, background_); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawImage(0, 0, background_);
+        if (!caption_.isEmpty()) {
+            painter.fillRect(padanka::layout::PauseLabel, Qt::black);
+            painter.setPen(Qt::white);
+            painter.setFont(padanka::WindowFont());
+            painter.drawText(padanka::layout::PauseLabel, Qt::AlignLeft | Qt::AlignVCenter,
+                             caption_);
+        }
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (!padanka::layout::OptionsButton.contains(event->position().toPoint())) {
             return;
@@ -58,6 +74,7 @@ protected:
 
 private:
     QImage background_;
+    QString caption_;
 };
 
 } // namespace
@@ -65,10 +82,16 @@ private:
 int main(int argc, char** argv) {
     padanka::MarkStartupStep("main entered");
     QApplication application(argc, argv);
+    const bool caption = argc > 2 && std::strcmp(argv[2], "--caption") == 0;
+    if (caption) {
+        padanka::RegisterFontSubstitutes();
+    }
     const std::filesystem::path skins =
         padanka::FindNoCase(argv[1] != nullptr ? argv[1] : ".", padanka::files::SkinsFolder);
-    FloorWindow window(padanka::LoadBitmap(padanka::FindNoCase(
-        padanka::FindNoCase(skins, padanka::files::DefaultSkin), padanka::files::Background)));
+    FloorWindow window(
+        padanka::LoadBitmap(padanka::FindNoCase(
+            padanka::FindNoCase(skins, padanka::files::DefaultSkin), padanka::files::Background)),
+        caption ? QStringLiteral("F3-Pauza") : QString());
     const int ticks = argc > 3 && std::strcmp(argv[2], "--ticks") == 0 ? std::atoi(argv[3]) : 0;
     const unsigned interval = ticks > 0 ? padanka::FastestFallMs : padanka::LevelInterval(1);
     QTimer tick;

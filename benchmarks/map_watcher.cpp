@@ -1,14 +1,20 @@
 // Starts a program and reports, from the X server's own MapNotify event, how many
 // milliseconds after the start its window of the given size was mapped, and how
 // much CPU time the program had used by then (which a busy machine changes less
-// than the wall time). Prints "PID MILLISECONDS CPU_MILLISECONDS" and leaves the
-// program running.
+// than the wall time); then, from the server's damage report, how many
+// milliseconds after the start the first picture was drawn into that window:
+// the window is mapped before the program paints it, so a program that leaves
+// its text until the paint is mapped sooner without being seen sooner. Prints
+// "PID MILLISECONDS CPU_MILLISECONDS FRAME_MILLISECONDS" and leaves the program
+// running.
 //
-// With --click X Y DELAY_MS it also clicks the window at (X, Y) DELAY_MS after
-// the map, as a player does, and adds how many milliseconds passed from the
+// With --click X Y DELAY_MS it instead clicks the window at (X, Y) DELAY_MS
+// after the map, as a player does, and prints "PID MILLISECONDS
+// CPU_MILLISECONDS RESPONSE_MILLISECONDS": how many milliseconds passed from the
 // click until the X server mapped the menu that the click opens.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <chrono>
 #include <cstdio>
@@ -42,6 +48,17 @@ double CpuMilliseconds(pid_t process) {
 bool IsMenu(Display* display, Window window) {
     XWindowAttributes attributes;
     return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.height >= 100;
+}
+
+// Waits for the first drawing into the window, which damage on it reports.
+void WaitForFirstFrame(Display* display, int damageEvent) {
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == damageEvent + XDamageNotify) {
+            return;
+        }
+    }
 }
 
 struct Click {
@@ -99,6 +116,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "map_watcher: no X display\n");
         return 2;
     }
+    int damageEvent = 0;
+    int damageError = 0;
+    if (XDamageQueryExtension(display, &damageEvent, &damageError) == 0) {
+        std::fprintf(stderr, "map_watcher: the X server reports no damage\n");
+        return 2;
+    }
     // Without a window manager the program's top-level windows are children of the root.
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
@@ -114,12 +137,20 @@ int main(int argc, char** argv) {
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
+        // Watched from its creation: nothing drawn into it can come before.
+        if (event.type == CreateNotify && event.xcreatewindow.width == width &&
+            event.xcreatewindow.height == height) {
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        }
         if (event.type == MapNotify && HasSize(display, event.xmap.window, width, height)) {
             const std::chrono::duration<double, std::milli> elapsed =
                 std::chrono::steady_clock::now() - start;
             const double cpu = CpuMilliseconds(child);
             if (click.delayMs < 0) {
-                std::printf("%d %.1f %.1f\n", int(child), elapsed.count(), cpu);
+                WaitForFirstFrame(display, damageEvent);
+                const std::chrono::duration<double, std::milli> frame =
+                    std::chrono::steady_clock::now() - start;
+                std::printf("%d %.1f %.1f %.1f\n", int(child), elapsed.count(), cpu, frame.count());
             } else {
                 const double response = ClickAndWaitForMenu(display, event.xmap.window, click);
                 std::printf("%d %.1f %.1f %.1f\n", int(child), elapsed.count(), cpu, response);

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Measures the game against its floor, an empty window with the same flags, size,
-# background picture, a 500 ms timer and a menu behind the options button, run
-# in turn under a private X server and under each sound condition: start-up to
-# the X map event of the main window and the CPU used until then (every thread's,
-# ended ones too), peak memory (and again once the floor too has opened its
-# menu, as the game's run does to start a game), CPU while idle and while
-# playing level 1, and the first response: from a click
-# on "Volby" sent at the map (and 250, 500 and 750 ms after it) until the menu
-# is mapped. Prints the median of each figure and the game/floor ratio. Then,
+# background picture, a 500 ms timer and a menu behind the options button, and
+# against the floor with text, the same window whose first frame also shows the
+# game's one line of text ("F3-Pauza"), run in turn under a private X server and
+# under each sound condition: start-up to the X map event of the main window and
+# the CPU used until then (every thread's, ended ones too), start-up to the
+# first frame drawn into it (the X server's damage report: a window is mapped
+# before it is painted, and a program that leaves its text until the paint is
+# mapped sooner but not seen sooner), peak memory (and again once the floors
+# too have opened their menu, as the game's run does to start a game), CPU while
+# idle and while playing level 1, and the first response: from a click on
+# "Volby" sent at the map (and 250, 500 and 750 ms after it) until the menu is
+# mapped. Prints the median of each figure and the game's ratio to each floor. Then,
 # under the same sound condition, the fall tick timing: how late the game's
 # fall timer ticks at 50 ms while its sounds play beside the floor's own 50 ms
 # timer, N ticks each. Last, applying another skin from the skin dialog (click
@@ -144,14 +148,14 @@ open_floor_menu() {
   sleep 0.3
 }
 
-# One run of a program: prints "startup_ms startup_cpu_ms rss_mb
+# One run of a program: prints "startup_ms startup_cpu_ms first_frame_ms rss_mb
 # rss_with_menu_mb idle_ms threads play_ms". The game's run opens its menu to
-# start a game; the floor's opens its menu once after the rest, for the second
+# start a game; a floor's opens its menu once after the rest, for the second
 # memory figure.
 measure() {
   local kind=$1; shift
-  local pid startup startup_cpu idle_ms threads play_ms=-
-  read -r pid startup startup_cpu < <(cd "$work" && timeout 30 "$build/benchmarks/map_watcher" \
+  local pid startup startup_cpu first_frame idle_ms threads play_ms=-
+  read -r pid startup startup_cpu first_frame < <(cd "$work" && timeout 30 "$build/benchmarks/map_watcher" \
     "$form_width" "$form_height" "$@" 2>>"$work/log-$current")
   # Idle begins once the start is over, the game's sound check (a second after
   # the map) included.
@@ -173,7 +177,7 @@ measure() {
     rss_menu_mb=$(awk '{ printf "%.1f", $1 / 1024 }' <<<"$(status_field "$pid" VmHWM)")
   fi
   end_program "$pid"
-  echo "$startup $startup_cpu $rss_mb $rss_menu_mb $idle_ms $threads $play_ms"
+  echo "$startup $startup_cpu $first_frame $rss_mb $rss_menu_mb $idle_ms $threads $play_ms"
 }
 
 # The first response: a fresh start for each moment a click is sent after the
@@ -224,11 +228,12 @@ ratio() {
   awk -v g="$1" -v f="$2" 'BEGIN { if (f != "-" && f != "<2" && f > 0 && g != "-" && g != "<2") printf "%.2f", g / f; else print "-" }'
 }
 
-programs=(floor game)
-[ -n "$baseline" ] && programs=(floor baseline game)
+programs=(floor text game)
+[ -n "$baseline" ] && programs=(floor text baseline game)
 command_of() {
   case $1 in
   floor) echo "$build/benchmarks/floor_window $program_dir" ;;
+  text) echo "$build/benchmarks/floor_window $program_dir --caption" ;;
   baseline) echo "$baseline/padanka2000" ;;
   game) echo "$game/padanka2000" ;;
   esac
@@ -245,7 +250,8 @@ for sound in $sounds; do
     for program in "${programs[@]}"; do
       current=$program
       # shellcheck disable=SC2046
-      figures="$(measure $([ "$program" = floor ] && echo floor || echo game) $(command_of "$program"))"
+      figures="$(measure $(case $program in floor | text) echo floor ;; *) echo game ;; esac) \
+        $(command_of "$program"))"
       # shellcheck disable=SC2046
       figures="$figures $(respond $(command_of "$program"))"
       if [ $stalls -eq 1 ] && [ "$program" = game ]; then
@@ -259,15 +265,15 @@ for sound in $sounds; do
   done
   printf '\n%-36s' figure
   for program in "${programs[@]}"; do printf ' %10s' "$program"; done
-  printf ' %10s' game/floor
+  printf ' %10s %10s' game/floor game/text
   [ -n "$baseline" ] && printf ' %10s %10s' baseline/fl game/basel
   echo
-  column_names=("start-up to map, ms" "CPU used until map, ms" "peak RSS, MB"
-    "peak RSS, each menu opened once, MB" "CPU idle, ms per 10 s" "threads"
+  column_names=("start-up to map, ms" "CPU used until map, ms" "start-up to first frame, ms"
+    "peak RSS, MB" "peak RSS, each menu opened once, MB" "CPU idle, ms per 10 s" "threads"
     "CPU playing, ms per 10 s"
     "first response at map, ms" "worst response in 1st second, ms"
     "longest stall, start-up, ms" "longest stall, idle, ms" "longest stall, playing, ms")
-  for column in $(seq 1 12); do
+  for column in $(seq 1 13); do
     declare -A value=()
     for program in "${programs[@]}"; do
       value[$program]=$(cut -d' ' -f$column "$work/$program" | { grep -v -e '^-$' -e '^<2$' || true; } | median)
@@ -277,7 +283,8 @@ for sound in $sounds; do
     done
     printf '%-36s' "${column_names[$((column - 1))]}"
     for program in "${programs[@]}"; do printf ' %10s' "${value[$program]}"; done
-    printf ' %10s' "$(ratio "${value[game]}" "${value[floor]}")"
+    printf ' %10s %10s' "$(ratio "${value[game]}" "${value[floor]}")" \
+      "$(ratio "${value[game]}" "${value[text]}")"
     if [ -n "$baseline" ]; then
       printf ' %10s %10s' "$(ratio "${value[baseline]}" "${value[floor]}")" \
         "$(ratio "${value[game]}" "${value[baseline]}")"

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Counts the instructions the game and its floor (benchmarks/floor_window) carry
-# out from entering main to the end of their first paint, under callgrind in a
-# private Xvfb, and prints both and game/floor: those of every thread of the
-# process, and those of the main thread alone (the path the first paint waits
-# for). Instruction counts do not depend on the machine's load, so one run of
-# each is enough.
+# Counts the instructions the game, its floor (benchmarks/floor_window) and the
+# floor with text (floor_window --caption: its first frame also shows the
+# game's one line of text) carry out from entering main to the end of their
+# first paint, under callgrind in a private Xvfb, and prints the three and the
+# game's ratio to each floor: those of every thread of the process, and those
+# of the main thread alone (the path the first paint waits for). Instruction
+# counts do not depend on the machine's load, so one run of each is enough.
 #
 #   scripts/callgrind_startup.sh [--sound none|pulseaudio|pipewire|dummy]
 #                                [--game PROGRAM_FOLDER] [--keep FOLDER]
 #                                [--build-dir DIR]
 #
-# --keep FOLDER keeps the profiles there (callgrind.game.* and callgrind.floor.*,
+# --keep FOLDER keeps the profiles there (callgrind.game.*, callgrind.floor.* and
+# callgrind.text.*,
 # one file per mark of the start and thread; read them with callgrind_annotate).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -92,9 +94,13 @@ count() {
 }
 
 read -r floor floor_main < <(count floor "$build/benchmarks/floor_window" "$build/Padanka2000")
+read -r text text_main < <(count text "$build/benchmarks/floor_window" "$build/Padanka2000" --caption)
 read -r played played_main < <(count game "$game/padanka2000")
 echo "instructions from main to the end of the first paint, sound: $sound"
-printf '%-12s %16s %16s\n' "" "every thread" "main thread"
-printf '%-12s %16d %16d\n' floor "$floor" "$floor_main" game "$played" "$played_main"
+printf '%-16s %16s %16s\n' "" "every thread" "main thread"
+printf '%-16s %16d %16d\n' floor "$floor" "$floor_main" "floor with text" "$text" "$text_main" \
+  game "$played" "$played_main"
 awk -v g="$played" -v f="$floor" -v gm="$played_main" -v fm="$floor_main" \
-  'BEGIN { printf "%-12s %16.2f %16.2f\n", "game/floor", g / f, gm / fm }'
+  'BEGIN { printf "%-16s %16.2f %16.2f\n", "game/floor", g / f, gm / fm }'
+awk -v g="$played" -v f="$text" -v gm="$played_main" -v fm="$text_main" \
+  'BEGIN { printf "%-16s %16.2f %16.2f\n", "game/text", g / f, gm / fm }'

@@ -41,11 +41,11 @@ everything+=(qt6-qpa-plugins qt6-wayland desktop-file-utils appstream lintian de
 everything+=(clang libclang-rt-14-dev util-linux valgrind)
 
 # The benchmark command (scripts/bench.sh) and the sound-server tests: the X map
-# watcher and its clicks, and the two sound servers of Linux desktops, each with
-# a null sink: PulseAudio, and PipeWire with WirePlumber and its PulseAudio
-# service on a session bus of its own.
+# watcher, its clicks and its watch for the first frame, and the two sound
+# servers of Linux desktops, each with a null sink: PulseAudio, and PipeWire
+# with WirePlumber and its PulseAudio service on a session bus of its own.
 everything+=(
-  libx11-dev libxtst-dev pulseaudio pulseaudio-utils
+  libx11-dev libxtst-dev libxdamage-dev pulseaudio pulseaudio-utils
   pipewire pipewire-pulse wireplumber dbus-daemon
 )
 
