@@ -13,8 +13,9 @@
 //
 // With --caption its first frame also shows the one line of text the game's
 // first frame shows, "F3-Pauza" in the windows' font where the game has it,
-// drawn the plain way on the main thread: the floor of a window that has any text at all, which
-// pays for reading the system's font configuration and font list.
+// drawn the plain way on the main thread: the floor of a window that has any
+// text at all, which pays for reading the system's font configuration and font
+// list.
 #include "engine/scoring.h"
 #include "figures.h"
 #include "layout/program_folder.h"

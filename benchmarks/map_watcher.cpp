@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
         std::perror(argv[3]);
         _exit(127);
     }
+    bool watched = false;
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
@@ -141,8 +142,13 @@ int main(int argc, char** argv) {
         if (event.type == CreateNotify && event.xcreatewindow.width == width &&
             event.xcreatewindow.height == height) {
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            watched = true;
         }
         if (event.type == MapNotify && HasSize(display, event.xmap.window, width, height)) {
+            // A window made at another size and resized: still unpainted at its map.
+            if (!watched) {
+                XDamageCreate(display, event.xmap.window, XDamageReportNonEmpty);
+            }
             const std::chrono::duration<double, std::milli> elapsed =
                 std::chrono::steady_clock::now() - start;
             const double cpu = CpuMilliseconds(child);

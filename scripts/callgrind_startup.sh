@@ -12,8 +12,8 @@
 #                                [--build-dir DIR]
 #
 # --keep FOLDER keeps the profiles there (callgrind.game.*, callgrind.floor.* and
-# callgrind.text.*,
-# one file per mark of the start and thread; read them with callgrind_annotate).
+# callgrind.text.*, one file per mark of the start and thread; read them with
+# callgrind_annotate).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
