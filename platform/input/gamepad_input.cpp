@@ -1,5 +1,7 @@
 #include "platform/input/gamepad_input.h"
 
+#include "platform/system/sdl_library.h"
+
 #include <QMetaObject>
 #include <QTimer>
 #include <exception>
@@ -47,26 +49,41 @@ void GamepadInput::DevicesChanged() {
     }
 }
 
-// Loading SDL and its libraries can take a while from a cold disk.
+// Loading SDL and its libraries can take a while from a cold disk, so that
+// is done on a thread of its own. SDL's pad layer is then started on the
+// game's thread, which lives as long as the pads are used: on Windows the
+// layer makes hidden windows (DirectInput's, and the one that hears of pads
+// plugged in) that die with the thread that made them and that only that
+// thread's message loop serves.
 void GamepadInput::LoadSdl() {
     sdlState_ = SdlState::Loading;
     loader_ = std::thread([this] {
-        std::shared_ptr<SdlGamepads> pads;
+        bool loaded = true;
         try {
-            pads = std::make_shared<SdlGamepads>();
+            SdlPads();
         } catch (const std::exception&) {
-            // No pad can be used; the keys still play.
+            loaded = false;
         }
         QMetaObject::invokeMethod(
             &receiver_,
-            [this, pads] {
+            [this, loaded] {
                 loader_.join();
-                sdlState_ = pads ? SdlState::Ready : SdlState::Failed;
-                sdl_ = pads;
-                ReadPads();
+                StartSdl(loaded);
             },
             Qt::QueuedConnection);
     });
+}
+
+void GamepadInput::StartSdl(bool loaded) {
+    if (loaded) {
+        try {
+            sdl_ = std::make_unique<SdlGamepads>();
+        } catch (const std::exception&) {
+            // No pad can be used; the keys still play.
+        }
+    }
+    sdlState_ = sdl_ ? SdlState::Ready : SdlState::Failed;
+    ReadPads();
 }
 
 void GamepadInput::PadAdded(int pad, const std::string& node) {

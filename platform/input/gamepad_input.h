@@ -21,7 +21,8 @@ namespace padanka {
 // The gamepads, from the first look for them to the actions they ask for. It
 // starts a while after the event loop does, off the start-up path, and then
 // only watches the input folder: SDL is loaded only once a pad may be there,
-// on a thread of its own so that the game never waits for it, and a pad is
+// on a thread of its own so that the game never waits for the loading, and
+// its pad layer then runs on the game's thread; a pad is
 // read whenever its device node has news. With no pad, or an idle one,
 // nothing wakes the game. Pads come and go without a word; one that cannot be
 // used is left alone.
@@ -59,6 +60,7 @@ public:
 private:
     void DevicesChanged();
     void LoadSdl();
+    void StartSdl(bool loaded);
 
     void PadAdded(int pad, const std::string& node) override;
     void PadRemoved(int pad) override;
@@ -73,7 +75,7 @@ private:
     enum class SdlState { NotLoaded, Loading, Ready, Failed };
     SdlState sdlState_ = SdlState::NotLoaded;
     std::thread loader_;
-    std::shared_ptr<SdlGamepads> sdl_;
+    std::unique_ptr<SdlGamepads> sdl_;
     // Each pad in use, with the watch on its device node (none for a pad
     // without one).
     std::map<int, std::unique_ptr<DeviceNodeWatch>> nodes_;

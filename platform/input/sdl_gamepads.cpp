@@ -58,8 +58,7 @@ SdlGamepads::SdlGamepads() {
     sdl.SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
     // The bottom face button turns, whatever it is labelled (B on Nintendo pads).
     sdl.SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
-    // Made on a thread that ends afterwards, whose error text SDL would keep:
-    // it frees that only on threads it started itself.
+    // SDL frees its per-thread error text only on threads it started itself.
     if (sdl.InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         const std::string reason = sdl.GetError();
         sdl.TLSCleanup();
