@@ -60,3 +60,6 @@ ls -l "$zip" "$setup"
 step "the real program under Wine"
 cmake --build build --target window_picture top_table_tool saved_game_tool >/dev/null
 tests/windows/real_program_test.sh "$zip" "$setup" build/tests
+
+step "the sounds under Wine"
+tests/windows/sound_test.sh build-windows/Padanka2000 build/tests

@@ -1,6 +1,7 @@
 # Sourced by the scripts that run the game under a sound server as a desktop
 # session has it: start_sound_server FOLDER CONDITION starts one in its own
-# runtime folder below FOLDER, stop_sound_server ends it. CONDITION is none (no
+# runtime folder below FOLDER, stop_sound_server ends it, spans_ms and
+# wav_spans_ms measure the sounds of a recording and of a WAV file. CONDITION is none (no
 # server: the game finds no device), dummy (SDL's dummy driver), pulseaudio or
 # pipewire (PipeWire, WirePlumber and pipewire-pulse on a private session
 # bus); both servers get a null sink as the default sink.
@@ -52,4 +53,19 @@ stop_sound_server() {
     wait $sound_servers 2>/dev/null || true
   fi
   sound_servers=
+}
+
+# The span of each sound in a recording (FILE from byte OFFSET), from its first
+# to its last sample above a fortieth of full scale, in milliseconds, one line
+# each; sounds are at least 100 ms apart. 22050 samples per second, mono, 16 bits.
+spans_ms() {
+  od -An -v -td2 -w2 -j "$2" "$1" | awk '
+    function end_sound() { if (first) printf "%d\n", (last - first + 1) / 22.05; first = 0 }
+    { v = $1 < 0 ? -$1 : $1 }
+    v > 800 { if (first && NR - last > 2205) end_sound(); if (!first) first = NR; last = NR }
+    END { end_sound() }'
+}
+# The same of a WAV file's samples, which follow its "data" tag and length.
+wav_spans_ms() {
+  spans_ms "$1" $(($(grep -obUa data "$1" | head -n 1 | cut -d: -f1) + 8))
 }

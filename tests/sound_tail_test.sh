@@ -33,20 +33,8 @@ opened_at_least() { [ "$(opened)" -ge "$1" ]; }
 closed_at_least() { [ "$(closed)" -ge "$1" ]; }
 all_closed() { [ "$(closed)" -eq "$(opened)" ]; }
 
-# The span of each sound heard, from its first to its last sample above a
-# fortieth of full scale, in milliseconds, one line each; sounds are at least
-# 100 ms apart. 22050 samples per second, mono, 16 bits.
-spans_ms() {
-  od -An -v -td2 -w2 -j "$2" "$1" | awk '
-    function end_sound() { if (first) printf "%d\n", (last - first + 1) / 22.05; first = 0 }
-    { v = $1 < 0 ? -$1 : $1 }
-    v > 800 { if (first && NR - last > 2205) end_sound(); if (!first) first = NR; last = NR }
-    END { end_sound() }'
-}
 expected_ms() {
-  local sound
-  sound=$(dirname "$(realpath "$program")")/$1
-  spans_ms "$sound" $(($(grep -obUa data "$sound" | head -n 1 | cut -d: -f1) + 8))
+  wav_spans_ms "$(dirname "$(realpath "$program")")/$1"
 }
 
 stdbuf -oL pactl subscribe >"$workdir/events" &

@@ -103,6 +103,28 @@ TEST(SoundDevice, ASoundPlaysToItsEndAndTheServerGetsItsTailBeforeTheDeviceClose
         << "the stopped sound was not waited for";
 }
 
+TEST(SoundDevice, OnlyASoundIntoADeviceJustOpenedComesAfterTheDevicesLeadInOfSilence) {
+    ScriptedPlayer sound;
+    sound.output->SetLeadIn(40ms);
+    sound.output->SetPlaysFor(300ms);
+    const std::string alone = ShippedPlayCall("rotace.wav");
+    const long soundBytes = std::stol(alone.substr(std::string("play ").size()));
+    const long leadInBytes = 40 * AudioFrequency / 1000 * AudioChannels * 2;
+    const std::string afterLeadIn = "play " + std::to_string(soundBytes + leadInBytes);
+
+    sound.Play("rotace.wav");
+    ASSERT_TRUE(WaitFor([&] { return sound.Plays() == 1; }));
+    EXPECT_EQ(sound.output->Calls().back(), afterLeadIn) << "the device was just opened";
+    sound.Play("rotace.wav");
+    ASSERT_TRUE(WaitFor([&] { return sound.Plays() == 2; }));
+    EXPECT_EQ(sound.Count("open"), 1);
+    EXPECT_EQ(sound.output->Calls().back(), alone) << "the device was still playing";
+    ASSERT_TRUE(WaitFor([&] { return sound.Called("close"); }));
+    sound.Play("rotace.wav");
+    ASSERT_TRUE(WaitFor([&] { return sound.Plays() == 3; }));
+    EXPECT_EQ(sound.output->Calls().back(), afterLeadIn) << "the device was opened again";
+}
+
 TEST(SoundDevice, ASoundServerThatGoesAwayFailsTheSoundOnceAndTheGameGoesOn) {
     ScriptedPlayer sound;
     sound.Play("down.wav");

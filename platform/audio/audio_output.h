@@ -27,6 +27,8 @@ public:
     virtual std::chrono::milliseconds Remaining() = 0;
     // False once the device has gone away (the server ended or was restarted).
     virtual bool Working() = 0;
+    // The silence a device just opened is given before its first sound.
+    virtual std::chrono::milliseconds LeadIn() { return std::chrono::milliseconds(0); }
     virtual void Close() = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/audio/sdl_audio_device.h"
 
 #include "platform/audio/sound_device_presence.h"
+#include "platform/audio/sound_lead_in.h"
 #include "platform/audio/sound_system_messages.h"
 #include "platform/system/sdl_library.h"
 
@@ -76,6 +77,10 @@ std::chrono::milliseconds SdlAudioDevice::Remaining() {
 bool SdlAudioDevice::Working() {
     // SDL stops a device whose server has gone away; it never plays again.
     return device_ != 0 && Sdl().GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED;
+}
+
+std::chrono::milliseconds SdlAudioDevice::LeadIn() {
+    return SoundLeadIn();
 }
 
 void SdlAudioDevice::Close() {

@@ -19,6 +19,7 @@ public:
     void Stop() override;
     std::chrono::milliseconds Remaining() override;
     bool Working() override;
+    std::chrono::milliseconds LeadIn() override;
     void Close() override;
 
 private:

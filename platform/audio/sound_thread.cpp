@@ -11,6 +11,16 @@ std::chrono::milliseconds Duration(const std::vector<std::uint8_t>& samples) {
     return std::chrono::milliseconds(std::int64_t(samples.size()) * 1000 / AudioBytesPerSecond);
 }
 
+// Whole frames of silence (zero in signed samples), then the sound.
+std::vector<std::uint8_t> AfterSilence(std::chrono::milliseconds silence,
+                                       const std::vector<std::uint8_t>& samples) {
+    constexpr std::size_t FrameBytes = AudioChannels * 2;
+    std::vector<std::uint8_t> joined(std::size_t(silence.count()) * AudioFrequency / 1000 *
+                                     FrameBytes);
+    joined.insert(joined.end(), samples.begin(), samples.end());
+    return joined;
+}
+
 } // namespace
 
 SoundThread::SoundThread(std::unique_ptr<AudioOutput> output)
@@ -121,13 +131,20 @@ void SoundThread::Handle(const Sound& sound) {
         Fail(sound.file, "zvukové zařízení chybí: " + failure);
         return;
     }
+    const std::chrono::milliseconds leadIn =
+        unplayed_ ? output_->LeadIn() : std::chrono::milliseconds(0);
     try {
-        output_->Play(*sound.samples);
+        if (leadIn.count() > 0) {
+            output_->Play(AfterSilence(leadIn, *sound.samples));
+        } else {
+            output_->Play(*sound.samples);
+        }
     } catch (const std::exception& error) {
         Fail(sound.file, error.what());
         return;
     }
-    nextLook_ = Clock::now() + Duration(*sound.samples);
+    unplayed_ = false;
+    nextLook_ = Clock::now() + leadIn + Duration(*sound.samples);
     closeAt_.reset();
 }
 
@@ -146,6 +163,7 @@ std::string SoundThread::OpenDevice() {
         return error.what();
     }
     deviceOpen_ = true;
+    unplayed_ = true;
     return {};
 }
 

@@ -23,7 +23,8 @@ namespace padanka {
 // replaces the one asked for before, as closing and opening one player did.
 // The device is opened for a sound and closed once the sound has been heard
 // and the server has had the tail to play what it still holds, so a silent
-// game has no audio thread waking it. Answers and failures are delivered on
+// game has no audio thread waking it; a device just opened gets the lead-in
+// of silence it needs before its first sound. Answers and failures are delivered on
 // the thread that made this object, through its event loop.
 class SoundThread {
 public:
@@ -89,6 +90,8 @@ private:
 
     // Only the sound thread touches these.
     bool deviceOpen_ = false;
+    // Nothing has been played since the device opened.
+    bool unplayed_ = false;
     Clock::time_point nextLook_;
     std::optional<Clock::time_point> closeAt_;
 

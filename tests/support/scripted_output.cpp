@@ -51,6 +51,11 @@ bool ScriptedOutput::Working() {
     return open_ && server_;
 }
 
+std::chrono::milliseconds ScriptedOutput::LeadIn() {
+    const std::lock_guard lock(mutex_);
+    return leadIn_;
+}
+
 void ScriptedOutput::Close() {
     std::unique_lock lock(mutex_);
     WaitWhileHeld(lock, "close");
@@ -78,6 +83,11 @@ void ScriptedOutput::SetServer(bool present) {
 void ScriptedOutput::SetPlaysFor(std::chrono::milliseconds span) {
     const std::lock_guard lock(mutex_);
     playsFor_ = span;
+}
+
+void ScriptedOutput::SetLeadIn(std::chrono::milliseconds silence) {
+    const std::lock_guard lock(mutex_);
+    leadIn_ = silence;
 }
 
 void ScriptedOutput::Record(std::string call) {

@@ -23,12 +23,14 @@ public:
     void Stop() override;
     std::chrono::milliseconds Remaining() override;
     bool Working() override;
+    std::chrono::milliseconds LeadIn() override;
     void Close() override;
 
     // Holds the call ("open" or "close") until it is let go.
     void Hold(const std::string& call, bool held);
     void SetServer(bool present);
     void SetPlaysFor(std::chrono::milliseconds span);
+    void SetLeadIn(std::chrono::milliseconds silence);
     // "open", "open refused", "play BYTES", "stop", "close", in order.
     std::vector<std::string> Calls() const;
     // The call being held right now ("open" or "close"), or empty.
@@ -53,6 +55,7 @@ private:
     bool server_ = true;
     bool open_ = false;
     std::chrono::milliseconds playsFor_{0};
+    std::chrono::milliseconds leadIn_{0};
     Clock::time_point playsUntil_;
 };
 

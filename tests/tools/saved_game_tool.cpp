@@ -5,6 +5,9 @@
 //                                       falling square lands at the next tick on
 //                                       a board filled up to its entry, so the
 //                                       next piece cannot enter: game over
+//   saved_game_tool row FILE            writes a game whose falling square
+//                                       lands at the next tick and fills the
+//                                       bottom row, which is removed
 // A file the game would refuse prints the game's message and exits 1.
 #include "file_tool_main.h"
 #include "records/saved_game.h"
@@ -43,6 +46,23 @@ int WriteEnding(const std::filesystem::path& file, std::int32_t score) {
     return 0;
 }
 
+// The bottom row is full but for the two columns the square fills.
+int WriteRow(const std::filesystem::path& file) {
+    test::PlainGame game;
+    GameState& state = game.State();
+    state.Scores.Level = 1;
+    for (int column = 1; column <= BoardCells::ColumnCount; ++column) {
+        if (column != 5 && column != 6) {
+            state.Board.Show(column, BoardCells::RowCount);
+        }
+    }
+    state.Piece = TPiece{
+        .Row = BoardCells::RowCount - 1, .Column = 5, .Orientation = 1, .Kind = PieceKind::Square};
+    state.Piece.Draw(state.Board);
+    SaveGameFile(file, state);
+    return 0;
+}
+
 int Run(const QStringList& arguments) {
     const QString command = arguments.value(1);
     const std::filesystem::path file = arguments.value(2).toStdString();
@@ -52,7 +72,10 @@ int Run(const QStringList& arguments) {
     if (command == QLatin1String("ending") && arguments.size() == 4) {
         return WriteEnding(file, arguments[3].toInt());
     }
-    std::fprintf(stderr, "usage: saved_game_tool show|ending FILE [SCORE]\n");
+    if (command == QLatin1String("row") && arguments.size() == 3) {
+        return WriteRow(file);
+    }
+    std::fprintf(stderr, "usage: saved_game_tool show|ending|row FILE [SCORE]\n");
     return 2;
 }
 

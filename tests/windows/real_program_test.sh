@@ -19,6 +19,7 @@ setup=$(realpath "$2")
 tools=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../x_session.sh"
+source "$here/wine_game.sh"
 export PADANKA_WINEPREFIX=$workdir/wine PADANKA_WINE_DISPLAY=1
 trap 'kill "$game" "$xserver" 2>/dev/null || true
       WINEPREFIX=$PADANKA_WINEPREFIX wineserver -k 2>/dev/null || true
@@ -34,11 +35,6 @@ fail() {
         QT_QPA_PLATFORM=xcb "$tools/window_picture" grab "$(xwininfo -root | awk '/Window id/{print $4}')" \
             "$PADANKA_FAILURE_PICTURES/failure-$failures.png" >/dev/null 2>&1 || true
     fi
-}
-
-game_window_found() {
-    window=$(xdotool search --onlyvisible --name '^Padanka 2000$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ]
 }
 
 # Starts a Windows program of the game and waits for its main window.
@@ -58,25 +54,6 @@ window_count() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 window_shown() { [ "$(window_count "$1")" -gt 0 ]; }
 wait_for_window() {
     wait_until 30 window_shown "$1" || { fail "no window \"$1\""; return 1; }
-}
-
-# How many windows of the game show: the menu is one more.
-shown_windows() { xdotool search --onlyvisible --class '^padanka2000\.exe$' 2>/dev/null | wc -l; }
-more_windows_than() { [ "$(shown_windows)" -gt "$1" ]; }
-
-# The n-th item of the menu behind "Volby": 1 "Nová hra", 2 "Otevřít hru",
-# 3 "Uložit hru", 4 "Top10", 6 "Vybrat skin". Windows' menus let the arrow keys
-# stop on a greyed item too, so every item counts.
-choose() {
-    local downs=$1 before
-    before=$(shown_windows)
-    xdotool mousemove --window "$window" 260 393 click 1
-    wait_until 10 more_windows_than "$before" || fail "the menu did not open"
-    # Keys sent at once can reach Wine's menu before it takes the keyboard.
-    sleep 1
-    for _ in $(seq "$downs"); do xdotool key Down; done
-    xdotool key Return
-    sleep 1
 }
 
 matches_skin() {

@@ -15,11 +15,12 @@ fi
 # Xvfb has no window manager to confirm that a window was withdrawn, and Wine
 # then waits two seconds for each: its windows are left unmanaged here. This
 # machine has no sound card, and Wine's sound drivers would print their failed
-# attempts: Windows' audio then finds no device, as on a machine without one.
+# attempts: Windows' audio then finds no device, as on a machine without one,
+# unless PADANKA_WINE_AUDIO names the driver a test wants (pulse).
 if [ ! -f "$WINEPREFIX/.padanka-ready" ]; then
     mkdir -p "$WINEPREFIX"
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d "" /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d "${PADANKA_WINE_AUDIO:-}" /f >/dev/null 2>&1
     touch "$WINEPREFIX/.padanka-ready"
 fi
 exec wine "$@"
