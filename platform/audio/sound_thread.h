@@ -24,8 +24,8 @@ namespace padanka {
 // The device is opened for a sound and closed once the sound has been heard
 // and the server has had the tail to play what it still holds, so a silent
 // game has no audio thread waking it; a device just opened gets the lead-in
-// of silence it needs before its first sound. Answers and failures are delivered on
-// the thread that made this object, through its event loop.
+// of silence it needs before its first sound. Answers and failures are
+// delivered on the thread that made this object, through its event loop.
 class SoundThread {
 public:
     using Samples = std::shared_ptr<const std::vector<std::uint8_t>>;

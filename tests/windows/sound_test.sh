@@ -16,8 +16,8 @@ source "$here/../x_session.sh"
 source "$here/../sound_session.sh"
 source "$here/wine_game.sh"
 export PADANKA_WINEPREFIX=$workdir/wine PADANKA_WINE_DISPLAY=1 PADANKA_WINE_AUDIO=pulse
-recorder= watcher=
-trap 'stop_sound_server; kill $recorder $watcher "$game" "$xserver" 2>/dev/null || true
+recorder= watcher= keeper=
+trap 'stop_sound_server; kill $recorder $watcher $keeper "$game" "$xserver" 2>/dev/null || true
       WINEPREFIX=$PADANKA_WINEPREFIX wineserver -k 2>/dev/null || true
       rm -rf "$workdir"' EXIT
 failures=0
@@ -32,6 +32,14 @@ start_sound_server "$workdir" pulseaudio
 # monitor hears every sample the game sent.
 pactl load-module module-null-sink sink_name=norewinds norewinds=1 >/dev/null
 pactl set-default-sink norewinds
+# A stream of silence keeps the sink at a low latency all along, as a sound
+# card's is: its monitor then passes on each moment's samples at once, and
+# the recording's length tells the time. It starts before the streams are
+# counted.
+pacat --latency-msec=10 --device=norewinds </dev/zero &
+keeper=$!
+wait_until 20 sh -c 'pactl list short sink-inputs | grep -q .' ||
+    { echo "the stream of silence never reached the sink"; exit 1; }
 recorded=$workdir/recorded.raw
 stdbuf -oL pactl subscribe >"$workdir/events" &
 watcher=$!
@@ -147,6 +155,12 @@ turn
 heard_nothing "a turn with Zvuk off"
 choose 7
 focus_game
+# A fresh piece, so that no landing comes in the turn's way.
+step
+xdotool keydown Down
+wait_until 20 opened_more_than "$streams" || fail "the piece never landed"
+xdotool keyup Down
+heard_whole "a landing with Zvuk on again" down.wav
 step
 turn
 heard_whole "a turn with Zvuk on again" rotace.wav
@@ -154,6 +168,13 @@ heard_whole "a turn with Zvuk on again" rotace.wav
 step
 open_game row.pds
 heard_whole "a removed row" line.wav
+# The first sound into a device just opened is the one a settling stream
+# would break: a fresh piece is turned five times, the device closed each time.
+for turns in 1 2 3 4 5; do
+    step
+    turn
+    heard_whole "turn $turns into a device just opened" rotace.wav
+done
 step
 open_game ending.pds
 heard_whole "the game over" konec.wav 100
@@ -203,6 +224,7 @@ turn
 heard_whole "a turn after a quiet minute" rotace.wav
 delay_ms=$(od -An -v -td2 -w2 -j "$from" "$recorded" |
     awk '{ v = $1 < 0 ? -$1 : $1 } v > 800 && !at { at = NR } END { if (at) printf "%d", (at - 1) / 22.05 }')
+# An upper bound: the recording lags the sink by the recorder's own latency.
 echo "from the key to the turn's first sample after a quiet minute: ${delay_ms:-?} ms"
 [ -n "$delay_ms" ] && [ "$delay_ms" -lt 100 ] || fail "the turn was heard after ${delay_ms:-?} ms"
 
