@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
         return *exitCode;
     }
     padanka::MarkStartupStep("main entered");
+    padanka::PrepareWindowSystem();
     padanka::FontListLoading fontList;
     padanka::SkinPreload skinPreload([] {
         const std::filesystem::path executableDir = padanka::ExecutableFolder();
@@ -57,7 +58,6 @@ int main(int argc, char** argv) {
                    : padanka::StartSkinFolder(executableDir, PADANKA_DATA_FROM_EXECUTABLE);
     });
     padanka::ClockSeededRandom random;
-    padanka::PrepareWindowSystem();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Padanka 2000"));
     // Lets the desktop match the window to its menu entry and icon.

@@ -1,10 +1,13 @@
 #include "platform/widgets/window_system.h"
 
+#include "platform/widgets/session_bus.h"
+
 #include <QByteArray>
 
 namespace padanka {
 
 void ChooseWindowSystem() {
+    LeaveOutAnUnansweringSessionBus();
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         return;
     }
