@@ -77,14 +77,21 @@ end_game() {
 
 # Starts an X server with the Xvfb options given (a screen of $x_screen unless
 # they say otherwise) and points DISPLAY at it. The server picks a free display
-# itself: a number made up here could be another test's server.
+# itself: a number made up here could be another test's server. It takes no
+# lock file for it, so two servers looking at the same moment could both take
+# one display: servers are started one at a time, each once the one before has
+# its display.
 start_x_server() {
     local file=$workdir/display-${#session_processes[@]}
     local options=("$@")
     [[ " ${options[*]} " == *" -screen "* ]] || options+=(-screen 0 "${x_screen:-1024x768x24}")
-    Xvfb -displayfd 3 -nolisten tcp "${options[@]}" 3>"$file" >"$file.log" 2>&1 &
+    local lock
+    exec {lock}>>/tmp/.padanka-x-servers.lock
+    wait_for 120 "the other tests' X servers taking their displays" flock -n "$lock"
+    Xvfb -displayfd 3 -nolisten tcp "${options[@]}" 3>"$file" {lock}>&- >"$file.log" 2>&1 &
     session_processes+=($!)
     wait_for 60 "the X server naming its display" test -s "$file"
+    exec {lock}>&-
     export DISPLAY=:$(head -n 1 "$file")
     wait_for 60 "the X server $DISPLAY answering" eval 'xdpyinfo >/dev/null 2>&1'
 }
