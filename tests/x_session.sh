@@ -67,6 +67,16 @@ game_backtraces() {
     done
 }
 
+# The session's own servers, and who listens on its display.
+session_state() {
+    local process
+    for process in "${session_processes[@]}"; do
+        echo "--- session process $process: $(tr '\0' ' ' <"/proc/$process/cmdline" 2>/dev/null || echo ended)"
+    done
+    echo "--- listening on display ${DISPLAY:-none}:"
+    ss -xlp 2>/dev/null | grep -E "X11-unix/X${DISPLAY#:}( |$)" || true
+}
+
 # Ends the game and everything it started, if it still runs.
 end_game() {
     [ -n "$game" ] || return 0
@@ -80,7 +90,9 @@ end_game() {
 # itself: a number made up here could be another test's server. It takes no
 # lock file for it, so two servers looking at the same moment could both take
 # one display: servers are started one at a time, each once the one before has
-# its display.
+# its display. An X server resets itself when its last client leaves and
+# refuses connections meanwhile: a game started just as the one before ended
+# would find no display, so the server never resets (-noreset).
 start_x_server() {
     local file=$workdir/display-${#session_processes[@]}
     local options=("$@")
@@ -88,7 +100,7 @@ start_x_server() {
     local lock
     exec {lock}>>/tmp/.padanka-x-servers.lock
     wait_for 120 "the other tests' X servers taking their displays" flock -n "$lock"
-    Xvfb -displayfd 3 -nolisten tcp "${options[@]}" 3>"$file" {lock}>&- >"$file.log" 2>&1 &
+    Xvfb -displayfd 3 -nolisten tcp -noreset "${options[@]}" 3>"$file" {lock}>&- >"$file.log" 2>&1 &
     session_processes+=($!)
     wait_for 60 "the X server naming its display" test -s "$file"
     exec {lock}>&-
@@ -138,6 +150,7 @@ main_window_shown() {
     wait "$game" 2>/dev/null || status=$?
     echo "FAIL: the game ended with status $status before its window showed"
     cat "$workdir/log"
+    session_state
     game=
     exit 1
 }
