@@ -1,4 +1,4 @@
-#include "platform/widgets/session_bus.h"
+#include "platform/widgets/session_bus_unix.h"
 
 #include <algorithm>
 #include <cerrno>
