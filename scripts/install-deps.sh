@@ -36,9 +36,10 @@ everything=(
 everything+=(qt6-qpa-plugins qt6-wayland desktop-file-utils appstream lintian devscripts locales)
 
 # Reliability checks: libFuzzer comes with clang's runtime libraries
-# (scripts/fuzz.sh); setpriv (util-linux) runs the read-only tests unprivileged;
-# valgrind watches decoded pictures for undefined pixels.
-everything+=(clang libclang-rt-dev util-linux valgrind)
+# (scripts/fuzz.sh); setpriv (util-linux) runs the read-only tests unprivileged,
+# as accounts that useradd (passwd) makes; valgrind watches decoded pictures
+# for undefined pixels.
+everything+=(clang libclang-rt-dev util-linux passwd valgrind)
 
 # The benchmark command (scripts/bench.sh) and the sound-server tests: the X map
 # watcher, its clicks and its watch for the first frame, and the two sound
@@ -69,18 +70,6 @@ esac
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 
-# Two ordinary accounts in one group, for the tests of a high-score table that a
-# group shares: root ignores file permissions, so those tests switch to them.
-if [ "$test_accounts" = yes ]; then
-  test_group=padanka-hraci
-  getent group "$test_group" >/dev/null || "${sudo_cmd[@]}" groupadd --system "$test_group"
-  for player in padanka-hrac1 padanka-hrac2; do
-    id -u "$player" >/dev/null 2>&1 ||
-      "${sudo_cmd[@]}" useradd --system --user-group --groups "$test_group" --no-create-home \
-        --home-dir /nonexistent --shell /usr/sbin/nologin "$player"
-  done
-fi
-
 # A name counts as present when its package is installed or, for a virtual
 # name (Debian 13 has libqt6opengl6-dev only inside qt6-base-dev), when an
 # installed package provides it; so a second run needs neither apt nor root.
@@ -96,13 +85,23 @@ czech_locale=no
 if [ "$test_accounts" = yes ] && ! locale -a 2>/dev/null | grep -qix 'cs_CZ\.utf-\?8'; then
   czech_locale=yes
 fi
-[ ${#missing[@]} -eq 0 ] && [ "$czech_locale" = no ] && exit 0
-
-export DEBIAN_FRONTEND=noninteractive
 if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 if [ "$czech_locale" = yes ]; then
   "${sudo_cmd[@]}" localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8
+fi
+
+# Two ordinary accounts in one group, for the tests of a high-score table that a
+# group shares: root ignores file permissions, so those tests switch to them.
+if [ "$test_accounts" = yes ]; then
+  test_group=padanka-hraci
+  getent group "$test_group" >/dev/null || "${sudo_cmd[@]}" groupadd --system "$test_group"
+  for player in padanka-hrac1 padanka-hrac2; do
+    id -u "$player" >/dev/null 2>&1 ||
+      "${sudo_cmd[@]}" useradd --system --user-group --groups "$test_group" --no-create-home \
+        --home-dir /nonexistent --shell /usr/sbin/nologin "$player"
+  done
 fi

@@ -29,5 +29,5 @@ echo "configured as Debian does, without a test or benchmark library"
 
 cmake --build "$build" -j "$(nproc)" >"$workdir/build.log" 2>&1 || { cat "$workdir/build.log"; exit 1; }
 DESTDIR=$workdir/root cmake --install "$build" >/dev/null
-hardening-check --nocfprotection "$workdir/root/usr/games/padanka2000"
+"$here/hardening_check.sh" "$workdir/root/usr/games/padanka2000"
 "$here/check_installed_game.sh" "$workdir/root/usr" "$build/assets/padanka_asset_generator" installed

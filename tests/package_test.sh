@@ -90,5 +90,5 @@ program_version=$(unset DISPLAY WAYLAND_DISPLAY; "$root/usr/games/padanka2000" -
     { echo "FAIL: the packaged program says \"$program_version\""; exit 1; }
 echo "version $version in the package, the program, the metainfo and the changelog"
 
-hardening-check --nocfprotection "$root/usr/games/padanka2000"
+"$here/hardening_check.sh" "$root/usr/games/padanka2000"
 "$here/check_installed_game.sh" "$root/usr" "$generator" packaged

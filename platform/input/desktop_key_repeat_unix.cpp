@@ -57,6 +57,15 @@ bool AskX(std::optional<KeyRepeat>& repeat) {
     return true;
 }
 
+// Qt 6.5 gives the rate in fractions too, and 6.8 deprecates the whole-number call.
+double QtKeyRepeatRate() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return QGuiApplication::styleHints()->keyboardAutoRepeatRateF();
+#else
+    return QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+#endif
+}
+
 } // namespace
 
 std::optional<KeyRepeat> DesktopKeyRepeat() {
@@ -64,8 +73,7 @@ std::optional<KeyRepeat> DesktopKeyRepeat() {
     if (AskX(repeat)) {
         return repeat;
     }
-    return KeyRepeatAtRate(FallbackDelayMs,
-                           QGuiApplication::styleHints()->keyboardAutoRepeatRate());
+    return KeyRepeatAtRate(FallbackDelayMs, QtKeyRepeatRate());
 }
 
 } // namespace padanka
