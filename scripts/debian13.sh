@@ -97,9 +97,12 @@ in_system /src/scripts/install-deps.sh # a second run does nothing
 in_system bash -c 'sed -n "s/^PRETTY_NAME=//p" /etc/os-release &&
     dpkg-query -W qt6-base-dev libsdl2-dev g++ appstream lintian'
 
+# AppStream 1.0 wants the game's web page in the metainfo: like the maintainer,
+# the test build's is a stand-in.
 step "building"
 in_system bash -c "cd /src && cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBUILD_TESTING=ON '-DPADANKA_MAINTAINER=Padanka CI <ci@padanka.invalid>' >/dev/null &&
+    -DBUILD_TESTING=ON '-DPADANKA_MAINTAINER=Padanka CI <ci@padanka.invalid>' \
+    -DPADANKA_HOMEPAGE=https://padanka.invalid/ >/dev/null &&
     cmake --build build -j $jobs"
 
 export_tests="export QT_QPA_PLATFORM=offscreen && cd /src"
