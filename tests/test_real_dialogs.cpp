@@ -227,7 +227,7 @@ TEST(RealFileDialogs, WordsSizesAndDatesAreCzechAndFitTheirColumns) {
             EXPECT_EQ(cell("velka.pds", 1), "236 bajtů");
             EXPECT_EQ(cell("jedna.pds", 1), "1 bajt");
             EXPECT_EQ(cell("tri.pds", 1), "3 bajty");
-            EXPECT_EQ(cell("hry", 2), "Složka");
+            EXPECT_TRUE(cell("hry", 2).startsWith("Složka")) << cell("hry", 2).toStdString();
             const QString date = cell("velka.pds", 3);
             EXPECT_TRUE(
                 QRegularExpression("^[0-9. ]*18[0-9. ]*12[0-9. ]*26 14:05$").match(date).hasMatch())
@@ -273,7 +273,7 @@ TEST(RealFileDialogs, WordsSizesAndDatesAreCzechAndFitTheirColumns) {
             text.remove('&');
             EXPECT_FALSE(english.contains(text)) << "English in the dialog: " << text.toStdString();
             EXPECT_FALSE(text.contains(QRegularExpression(
-                "\\b(bytes?|KB|Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\\b")))
+                "\\b(bytes?|KB|File|Folder|Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\\b")))
                 << "an English size or date in the dialog: " << text.toStdString();
         }
         dialog.reject();

@@ -15,9 +15,11 @@ struct Word {
     const char* Czech;
 };
 
-// Found missing in the file dialogs of Qt 6.4 and 6.8.
+// Found missing in the file dialogs of Qt 6.4 and 6.8; Windows names a folder as
+// its Explorer does.
 constexpr Word MissingCzech[] = {
     {"QAbstractFileIconProvider", "Folder", "Složka"},
+    {"QAbstractFileIconProvider", "File Folder", "Složka souborů"},
 };
 
 } // namespace
