@@ -27,7 +27,8 @@ constexpr Word MissingCzech[] = {
 QString CzechTexts::MissingWords::translate(const char* context, const char* sourceText,
                                             const char*, int) const {
     for (const Word& word : MissingCzech) {
-        if (std::strcmp(context, word.Context) == 0 && std::strcmp(sourceText, word.Source) == 0) {
+        if (context != nullptr && sourceText != nullptr &&
+            std::strcmp(context, word.Context) == 0 && std::strcmp(sourceText, word.Source) == 0) {
             return QString::fromUtf8(word.Czech);
         }
     }
