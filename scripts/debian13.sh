@@ -65,8 +65,11 @@ fi
 
 started=$SECONDS
 step_started=$SECONDS
+step_name=
 step() {
-    echo "== $* (after $((SECONDS - started)) s; the last step took $((SECONDS - step_started)) s)"
+    [ -z "$step_name" ] || echo "== $step_name: $((SECONDS - step_started)) s"
+    echo "== $*"
+    step_name=$*
     step_started=$SECONDS
 }
 
@@ -116,4 +119,4 @@ else
     in_system bash -c "$export_tests && ctest --test-dir build --output-on-failure -j $jobs \
         -R '^(packaging|package)\\.'"
 fi
-step "done: $release builds and passes"
+step "done: $release builds and passes, in $((SECONDS - started)) s in all"
