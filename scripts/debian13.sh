@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/apt_sources.sh
 release=trixie
-jobs=6
+jobs=$(nproc)
 
 whole=no keep=no
 for argument in "$@"; do
