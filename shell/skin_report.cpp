@@ -5,7 +5,6 @@
 #include "platform/files/file_names.h"
 #include "platform/pictures/bitmap.h"
 #include "platform/system/path_text.h"
-#include "shell/bitmap_depth.h"
 #include "shell/skin.h"
 
 #include <algorithm>
@@ -70,9 +69,10 @@ SkinPictureReport InspectPicture(const std::filesystem::path& skinDir, std::stri
         picture.Problem = "chybí";
         return picture;
     }
-    picture.BitDepth = ReadBitmapBitDepth(picture.File).value_or(0);
     try {
-        picture.Size = LoadBitmap(picture.File).size();
+        const BitmapFile read = ReadBitmapFile(picture.File);
+        picture.Size = read.Picture.size();
+        picture.BitDepth = read.BitsPerPixel;
         picture.Readable = true;
         picture.Note = NoteOnSize(name, picture.Size);
     } catch (const std::exception& failure) {

@@ -1,5 +1,4 @@
 #include "layout/program_folder.h"
-#include "shell/bitmap_depth.h"
 #include "shell/skin.h"
 #include "shell/skin_report.h"
 #include "support/byte_files.h"
@@ -14,48 +13,6 @@
 
 namespace padanka::test {
 namespace {
-
-// The first bytes of a bitmap file: the file header, then an info header of
-// infoSize bytes whose bit count stands where that header keeps it.
-Bytes BitmapHeader(std::uint32_t infoSize, std::uint16_t bits) {
-    Bytes bytes(34, 0);
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    for (int i = 0; i < 4; ++i) {
-        bytes[14 + i] = std::uint8_t(infoSize >> (8 * i));
-    }
-    const std::size_t at = infoSize == 12 ? 24 : 28;
-    bytes[at] = std::uint8_t(bits);
-    bytes[at + 1] = std::uint8_t(bits >> 8);
-    return bytes;
-}
-
-TEST(BitmapDepth, IsReadFromWhereEachHeaderKindKeepsIt) {
-    Bytes notBitmap = BitmapHeader(40, 24);
-    notBitmap[0] = 'P';
-    const Bytes tooShort(20, 'B');
-    Bytes unknownHeader = BitmapHeader(20, 24);
-    const struct {
-        const char* what;
-        Bytes bytes;
-        std::optional<int> depth;
-    } cases[] = {
-        {"core header", BitmapHeader(12, 8), 8},
-        {"info header", BitmapHeader(40, 24), 24},
-        {"v5 header", BitmapHeader(124, 32), 32},
-        {"one bit", BitmapHeader(40, 1), 1},
-        {"no BM signature", notBitmap, std::nullopt},
-        {"shorter than a header", tooShort, std::nullopt},
-        {"unknown header size", unknownHeader, std::nullopt},
-    };
-    TempFolder folder;
-    for (const auto& entry : cases) {
-        const auto file = folder.Path() / "picture.bmp";
-        WriteBytes(file, entry.bytes);
-        EXPECT_EQ(ReadBitmapBitDepth(file), entry.depth) << entry.what;
-    }
-    EXPECT_EQ(ReadBitmapBitDepth(folder.Path() / "none.bmp"), std::nullopt);
-}
 
 const SkinPictureReport& PictureNamed(const SkinReport& report, std::string_view name) {
     for (const SkinPictureReport& picture : report.Pictures) {
@@ -89,7 +46,9 @@ TEST(SkinReport, NamesEachFaultAndRefusesLikeTheGame) {
     const auto skin = folder.Path();
     WriteTestSkin(skin);
     std::filesystem::remove(skin / "3.bmp");
-    WriteBytes(skin / "Cube.bmp", BitmapHeader(40, 24));
+    Bytes cutShort = ReadBytes(skin / "Cube.bmp");
+    cutShort.resize(34);
+    WriteBytes(skin / "Cube.bmp", cutShort);
     // Made afresh: not every file system renames a file to another case of
     // its own name.
     const Bytes preview = ReadBytes(skin / "Prev.bmp");
