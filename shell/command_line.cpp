@@ -1,11 +1,14 @@
 #include "shell/command_line.h"
 
 #include "platform/system/path_text.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/window_system.h"
 #include "shell/qt_options.h"
 #include "shell/skin_report.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -59,7 +62,10 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     if (ours.size() == 1) {
         return std::nullopt;
     }
-    QCoreApplication application(argc, argv);
+    // The skin check measures the pause label's caption in the window font.
+    ChooseWindowlessSystem();
+    QGuiApplication application(argc, argv);
+    RegisterFontSubstitutes();
     // The parser's own texts ("Usage:", "Options:") in Czech like ours.
     QTranslator czech;
     if (czech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -1,10 +1,13 @@
 #include "layout/program_folder.h"
+#include "layout/window_layout.h"
+#include "platform/widgets/fonts.h"
 #include "shell/skin.h"
 #include "shell/skin_report.h"
 #include "support/byte_files.h"
 #include "support/digit_skin.h"
 #include "support/temp_folder.h"
 
+#include <QFontMetrics>
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -39,6 +42,42 @@ TEST(SkinReport, ACompleteSkinIsTakenWithEveryPictureDescribed) {
     EXPECT_EQ(PictureNamed(report, "Form.bmp").Size, QSize(335, 473));
     EXPECT_EQ(PictureNamed(report, "7.bmp").Size, QSize(16, 22));
     EXPECT_EQ(PictureNamed(report, "Options.bmp").Note, "") << "smaller than its button";
+}
+
+// A slot narrower than the longer caption in this system's window font is a
+// warning on the background's line, and the skin is taken all the same.
+TEST(SkinReport, APauseSlotNarrowerThanTheLongerCaptionIsWarnedOfNotRefused) {
+    const QFontMetrics metrics(WindowFont());
+    const int longer = metrics.size(Qt::TextSingleLine, QStringLiteral("F3-Pokračovat")).width();
+    ASSERT_GT(longer, metrics.size(Qt::TextSingleLine, QStringLiteral("F3-Pauza")).width());
+    ASSERT_LE(longer, layout::PauseSlot.width()) << "the test skin's full slot holds it";
+    const struct {
+        int slot;
+        std::string note;
+    } cases[] = {
+        {layout::PauseSlot.width(), ""},
+        {longer, ""},
+        {longer - 1, "\"Pauza\": otvor ukáže " + std::to_string(longer - 1) + " z " +
+                         std::to_string(longer) + " bodů \"F3-Pokračovat\""},
+        {45, "\"Pauza\": otvor ukáže 45 z " + std::to_string(longer) + " bodů \"F3-Pokračovat\""},
+        {0, "\"Pauza\": otvor ukáže 0 z " + std::to_string(longer) + " bodů \"F3-Pokračovat\""},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.slot);
+        TempFolder folder;
+        WriteTestSkin(folder.Path());
+        NarrowPauseSlot(folder.Path(), entry.slot);
+        const SkinReport report = InspectSkin(folder.Path());
+        EXPECT_TRUE(report.Refusal.empty()) << report.Refusal;
+        EXPECT_EQ(PictureNamed(report, "Form.bmp").Note, entry.note);
+        std::ostringstream printed;
+        PrintSkinReport(printed, report);
+        EXPECT_NE(printed.str().find(entry.note.empty()
+                                         ? "Form.bmp: v pořádku, 335 × 473, 24 bitů na bod\n"
+                                         : "; pozor: " + entry.note + "\n"),
+                  std::string::npos)
+            << printed.str();
+    }
 }
 
 TEST(SkinReport, NamesEachFaultAndRefusesLikeTheGame) {

@@ -13,6 +13,10 @@ void PrepareWindowSystem();
 // platform the player chose stays. Windows has only its own.
 void ChooseWindowSystem();
 
+// For the terminal commands, which measure text but open no window: a
+// platform that needs no display. A platform the player chose stays.
+void ChooseWindowlessSystem();
+
 // Whether the windows live on Wayland, where the compositor places them.
 bool OnWayland();
 
