@@ -24,10 +24,10 @@ damaged() { # name, then what to do inside the copy
 missing=$(damaged missing 'rm 7.bmp')
 broken=$(damaged broken 'head -c 40 Cube.bmp >c && mv c Cube.bmp')
 shouting=$(damaged shouting 'for f in *.bmp; do mv "$f" "${f^^}"; done')
-# The pause slot of the old game's skins, 45 pixels wide: the columns right of
-# it, in the slot's 16 rows, painted grey in the bottom-up 24-bit rows.
-narrow_slot='offset=$(od -An -tu4 -j10 -N4 Form.bmp); for y in $(seq 420 435); do
-    printf "\x80%.0s" $(seq $((43 * 3))) | dd of=Form.bmp bs=1 conv=notrunc status=none \
+# The pause slot of the old game's skins, 45 pixels wide from 226: the slot's
+# columns right of it painted grey in its rows, stored bottom-up, 24 bits a pixel.
+narrow_slot='offset=$(od -An -tu4 -j10 -N4 Form.bmp); for y in $(seq 419 435); do
+    printf "\x80%.0s" $(seq $((45 * 3))) | dd of=Form.bmp bs=1 conv=notrunc status=none \
         seek=$((offset + (472 - y) * 1008 + 271 * 3)); done'
 narrow=$(damaged narrow "$narrow_slot")
 nothing=$workdir/nothing

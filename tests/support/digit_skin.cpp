@@ -54,7 +54,9 @@ void NarrowPauseSlot(const std::filesystem::path& folder, int width) {
     QImage form(file);
     const QColor around = form.pixelColor(layout::PauseSlot.right() + 1, layout::PauseSlot.top());
     QPainter painter(&form);
-    painter.fillRect(layout::PauseSlot.adjusted(width, 0, 0, 0), around);
+    painter.fillRect(QRect(QPoint(layout::PauseLabel.left() + width, layout::PauseSlot.top()),
+                           layout::PauseSlot.bottomRight()),
+                     around);
     painter.end();
     form.save(file, "BMP");
 }
