@@ -27,7 +27,7 @@ shouting=$(damaged shouting 'for f in *.bmp; do mv "$f" "${f^^}"; done')
 # The pause slot of the old game's skins, 45 pixels wide from 226: the slot's
 # columns right of it painted grey in its rows, stored bottom-up, 24 bits a pixel.
 narrow_slot='offset=$(od -An -tu4 -j10 -N4 Form.bmp); for y in $(seq 419 435); do
-    printf "\x80%.0s" $(seq $((45 * 3))) | dd of=Form.bmp bs=1 conv=notrunc status=none \
+    printf "\x80%.0s" $(seq $((54 * 3))) | dd of=Form.bmp bs=1 conv=notrunc status=none \
         seek=$((offset + (472 - y) * 1008 + 271 * 3)); done'
 narrow=$(damaged narrow "$narrow_slot")
 nothing=$workdir/nothing

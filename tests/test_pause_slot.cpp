@@ -120,49 +120,43 @@ protected:
     QImage background;
 };
 
-// With each shipped skin, running and paused, at scale 1 and 2: the background
-// is the skin's own wherever it is not see-through, and its slot shows the
-// whole caption and nothing else.
-TEST_F(PauseSlotTest, TheShippedSkinsShowEachCaptionWholeInTheirSlotAndNothingOverTheArtwork) {
+// Running and paused, at scale 1 and 2, the background is the skin's own
+// wherever it is not see-through, and its see-through pixels show the caption
+// and nothing else: whole in each shipped skin's slot; cut at the slot's edge
+// in a skin made for the old game, whose slot is 45 pixels wide.
+TEST_F(PauseSlotTest, TheCaptionShowsOnlyThroughTheSlotWholeInTheShippedSkins) {
+    const std::filesystem::path narrow = folder->Path() / "skins" / "Narrow";
+    WriteTestSkin(narrow, 90, 30);
+    NarrowPauseSlot(narrow, 45);
+    const struct {
+        std::filesystem::path skin;
+        bool whole;
+    } cases[] = {
+        {ShippedSkins / "Klasik", true},
+        {ShippedSkins / "SpacePadanka 2001", true},
+        {narrow, false},
+    };
     NewGame({SquareDraw, 0, SquareDraw, 0});
-    for (const char* skin : {"Klasik", "SpacePadanka 2001"}) {
-        Use(ShippedSkins / skin);
+    for (const auto& entry : cases) {
+        Use(entry.skin);
         for (const bool paused : {false, true}) {
             Pause(paused);
             for (const int scale : {1, 2}) {
-                SCOPED_TRACE(std::string(skin) + (paused ? ", paused" : ", running") + ", scale " +
-                             std::to_string(scale));
+                SCOPED_TRACE(entry.skin.filename().string() + (paused ? ", paused" : ", running") +
+                             ", scale " + std::to_string(scale));
                 const Look look = LookAt(scale);
                 EXPECT_EQ(look.artworkChanged, 0);
                 EXPECT_EQ(look.slotWrong, 0);
-                EXPECT_EQ(look.inkHidden, 0) << "the caption is cut by the slot";
                 EXPECT_GT(look.inkShown, 0);
-                EXPECT_GE(look.rightmostInkShown, paused ? 60 + 226 : 40 + 226)
-                    << "the caption's ink reaches far";
+                if (entry.whole) {
+                    EXPECT_EQ(look.inkHidden, 0) << "the caption is cut by the slot";
+                    EXPECT_GE(look.rightmostInkShown, paused ? 226 + 60 : 226 + 40)
+                        << "the caption's ink reaches far";
+                } else {
+                    EXPECT_GT(look.inkHidden, 0) << "the caption reaches beyond the slot";
+                    EXPECT_LE(look.rightmostInkShown, 226 + 44);
+                }
             }
-        }
-    }
-}
-
-// A skin made for the old game leaves a slot 45 pixels wide: the caption shows
-// as far as the slot goes, and nothing else of the window changes.
-TEST_F(PauseSlotTest, ANarrowSlotCutsTheCaptionAtItsEdgeAndChangesNothingElse) {
-    const std::filesystem::path skin = folder->Path() / "skins" / "Narrow";
-    WriteTestSkin(skin, 90, 30);
-    NarrowPauseSlot(skin, 45);
-    Use(skin);
-    NewGame({SquareDraw, 0, SquareDraw, 0});
-    for (const bool paused : {false, true}) {
-        Pause(paused);
-        for (const int scale : {1, 2}) {
-            SCOPED_TRACE(std::string(paused ? "paused" : "running") + ", scale " +
-                         std::to_string(scale));
-            const Look look = LookAt(scale);
-            EXPECT_EQ(look.artworkChanged, 0);
-            EXPECT_EQ(look.slotWrong, 0);
-            EXPECT_GT(look.inkHidden, 0) << "the caption reaches beyond the slot";
-            EXPECT_GT(look.inkShown, 0);
-            EXPECT_LE(look.rightmostInkShown, 226 + 44);
         }
     }
 }

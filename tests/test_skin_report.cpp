@@ -50,12 +50,13 @@ TEST(SkinReport, APauseSlotNarrowerThanTheLongerCaptionIsWarnedOfNotRefused) {
     const QFontMetrics metrics(WindowFont());
     const int longer = metrics.size(Qt::TextSingleLine, QStringLiteral("F3-Pokračovat")).width();
     ASSERT_GT(longer, metrics.size(Qt::TextSingleLine, QStringLiteral("F3-Pauza")).width());
-    ASSERT_LE(longer, layout::PauseSlot.width()) << "the test skin's full slot holds it";
+    const int fullSlot = layout::PauseSlot.right() + 1 - layout::PauseLabel.left();
+    ASSERT_LE(longer, fullSlot) << "the test skin's full slot holds it";
     const struct {
         int slot;
         std::string note;
     } cases[] = {
-        {layout::PauseSlot.width(), ""},
+        {fullSlot, ""},
         {longer, ""},
         {longer - 1, "\"Pauza\": otvor ukáže " + std::to_string(longer - 1) + " z " +
                          std::to_string(longer) + " bodů \"F3-Pokračovat\""},
