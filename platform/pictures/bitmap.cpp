@@ -70,6 +70,17 @@ QImage ReadWithQt(const std::filesystem::path& file, const Bytes& bytes) {
     return picture;
 }
 
+// A few hundred bytes of run-length data can claim thousands of pixels a side:
+// the header is checked before anything more is read or decoded.
+void RefuseHugeSides(const std::filesystem::path& file, const BitmapHeader& header) {
+    if (std::abs(header.Width) > MaxPictureSide || std::abs(header.Height) > MaxPictureSide) {
+        throw PlatformError(PictureFailure, file,
+                            "obrázek má " + std::to_string(header.Width) + " × " +
+                                std::to_string(header.Height) + " bodů, smí mít nejvýše " +
+                                std::to_string(MaxPictureSide) + " bodů na každé straně");
+    }
+}
+
 // The bytes of the file as far as its picture reaches, read in one opening.
 // A failure to open or read is told as the picture's.
 Bytes ReadPictureBytes(const std::filesystem::path& file, std::optional<BitmapHeader>& header) {
@@ -78,10 +89,14 @@ Bytes ReadPictureBytes(const std::filesystem::path& file, std::optional<BitmapHe
         Bytes bytes(HeaderBytes);
         bytes.resize(input.ReadUpTo(bytes));
         header = ReadBitmapHeader(bytes);
+        if (header) {
+            RefuseHugeSides(file, *header);
+        }
         const std::uintmax_t end = PictureEnd(header, input.Size());
         if (end > LargestPictureFile) {
             throw PlatformError(PictureFailure, file,
-                                "soubor má " + std::to_string(end) + " bajtů, nejvýše smí mít " +
+                                "obrázek zabírá " + std::to_string(end) +
+                                    " bajtů souboru, smí nejvýše " +
                                     std::to_string(LargestPictureFile));
         }
         if (end > bytes.size()) {
@@ -100,15 +115,6 @@ Bytes ReadPictureBytes(const std::filesystem::path& file, std::optional<BitmapHe
 BitmapFile ReadBitmapFile(const std::filesystem::path& file) {
     std::optional<BitmapHeader> header;
     const Bytes bytes = ReadPictureBytes(file, header);
-    // A few hundred bytes of run-length data can claim thousands of pixels a side:
-    // the header is checked before anything is decoded.
-    if (header &&
-        (std::abs(header->Width) > MaxPictureSide || std::abs(header->Height) > MaxPictureSide)) {
-        throw PlatformError(PictureFailure, file,
-                            "obrázek má " + std::to_string(header->Width) + " × " +
-                                std::to_string(header->Height) + " bodů, smí mít nejvýše " +
-                                std::to_string(MaxPictureSide) + " bodů na každé straně");
-    }
     BitmapFile result;
     result.BitsPerPixel = header ? header->BitsPerPixel : 0;
     if (QImage plain = DecodePlainBitmap(bytes, MaxPictureSide); !plain.isNull()) {
