@@ -401,6 +401,31 @@ TEST(Bitmaps, PicturesClaimingHugeSizesAreRefusedAndTheLargestAllowedLoads) {
     }
 }
 
+// A header of a size the game's own reader does not know is left to Qt's
+// reader, whose claimed sides are held to the same bound: this one, cut short
+// after 50 bytes, claims 2570 pixels a side to Qt's reader.
+TEST(Bitmaps, AHeaderOnlyQtReadsIsHeldToTheSameBound) {
+    const Bytes bitmap{0x42, 0x4d, 0x46, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0a, 0x0a, 0x0a,
+                       0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x01, 0x00, 0x01, 0x00,
+                       0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0a, 0x0a, 0x0a, 0x0a, 0x54, 0x00, 0x00,
+                       0x0a, 0x00, 0x00, 0x00, 0x13, 0x0b, 0x00, 0x00, 0xa0, 0x00, 0x20};
+    ASSERT_FALSE(ReadBitmapHeader(bitmap).has_value());
+    TempFolder folder;
+    const auto path = folder.Path() / "Form.bmp";
+    QFile file(PathText(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bitmap.data()), qint64(bitmap.size()));
+    file.close();
+    try {
+        const QImage picture = LoadBitmap(path);
+        ADD_FAILURE() << "decoded " << picture.width() << " x " << picture.height();
+    } catch (const PlatformError& error) {
+        EXPECT_EQ(error.File(), path);
+        EXPECT_NE(std::string(error.what()).find("2570 × 2570 bodů"), std::string::npos)
+            << error.what();
+    }
+}
+
 TEST(Bitmaps, MissingOrDamagedFilesNameTheFile) {
     TempFolder folder;
     const auto damaged = folder.Path() / "Damaged.bmp";

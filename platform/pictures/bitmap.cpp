@@ -55,6 +55,18 @@ std::string ReasonOf(QImageReader::ImageReaderError error) {
     }
 }
 
+// A few hundred bytes of run-length data can claim thousands of pixels a side:
+// the sides are checked before anything more is read or decoded. A negative
+// height is a picture stored top row first.
+void RefuseHugeSides(const std::filesystem::path& file, std::int64_t width, std::int64_t height) {
+    if (std::abs(width) > MaxPictureSide || std::abs(height) > MaxPictureSide) {
+        throw PlatformError(PictureFailure, file,
+                            "obrázek má " + std::to_string(width) + " × " + std::to_string(height) +
+                                " bodů, smí mít nejvýše " + std::to_string(MaxPictureSide) +
+                                " bodů na každé straně");
+    }
+}
+
 // Qt's reader for every form the game does not decode itself.
 QImage ReadWithQt(const std::filesystem::path& file, const Bytes& bytes) {
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
@@ -63,22 +75,14 @@ QImage ReadWithQt(const std::filesystem::path& file, const Bytes& bytes) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAllocationLimit(AllocationLimitMegabytes);
+    // Qt's reader also takes headers the game's own reader does not know.
+    const QSize size = reader.size();
+    RefuseHugeSides(file, size.width(), size.height());
     QImage picture = reader.read();
     if (picture.isNull()) {
         throw PlatformError(PictureFailure, file, ReasonOf(reader.error()));
     }
     return picture;
-}
-
-// A few hundred bytes of run-length data can claim thousands of pixels a side:
-// the header is checked before anything more is read or decoded.
-void RefuseHugeSides(const std::filesystem::path& file, const BitmapHeader& header) {
-    if (std::abs(header.Width) > MaxPictureSide || std::abs(header.Height) > MaxPictureSide) {
-        throw PlatformError(PictureFailure, file,
-                            "obrázek má " + std::to_string(header.Width) + " × " +
-                                std::to_string(header.Height) + " bodů, smí mít nejvýše " +
-                                std::to_string(MaxPictureSide) + " bodů na každé straně");
-    }
 }
 
 // The bytes of the file as far as its picture reaches, read in one opening.
@@ -90,7 +94,7 @@ Bytes ReadPictureBytes(const std::filesystem::path& file, std::optional<BitmapHe
         bytes.resize(input.ReadUpTo(bytes));
         header = ReadBitmapHeader(bytes);
         if (header) {
-            RefuseHugeSides(file, *header);
+            RefuseHugeSides(file, header->Width, header->Height);
         }
         const std::uintmax_t end = PictureEnd(header, input.Size());
         if (end > LargestPictureFile) {
