@@ -2,11 +2,14 @@
 
 #include "platform/system/path_text.h"
 #include "platform/widgets/czech_texts.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/window_system.h"
 #include "shell/qt_options.h"
 #include "shell/skin_report.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <iostream>
 
 namespace padanka {
@@ -57,7 +60,10 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     if (ours.size() == 1) {
         return std::nullopt;
     }
-    QCoreApplication application(argc, argv);
+    // The skin check measures the pause label's caption in the window font.
+    ChooseWindowlessSystem();
+    QGuiApplication application(argc, argv);
+    RegisterFontSubstitutes();
     // The parser's own texts ("Usage:", "Options:") in Czech like ours.
     const CzechTexts czech;
 
