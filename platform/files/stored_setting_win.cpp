@@ -1,4 +1,4 @@
-#include "platform/files/settings_store.h"
+#include "platform/files/stored_setting.h"
 
 #include <QSettings>
 
@@ -14,9 +14,9 @@ std::optional<QString> StoredSetting(const QString& organisation, const QString&
     if (settings.contains(name)) {
         return settings.value(name).toString();
     }
-    const QSettings older(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\%1\\%2")
-                              .arg(organisation, application),
-                          QSettings::Registry32Format);
+    const QSettings older(
+        QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\%1\\%2").arg(organisation, application),
+        QSettings::Registry32Format);
     if (older.contains(name)) {
         return older.value(name).toString();
     }
