@@ -2,6 +2,7 @@
 
 #include "platform/system/czech_reason.h"
 #include "platform/system/error.h"
+#include "platform/system/file_condition.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -84,8 +85,8 @@ std::optional<ReplacedFile> InspectReplaced(const std::filesystem::path& target,
     if (::stat(target.c_str(), &replaced) != 0) {
         return std::nullopt;
     }
-    if (::access(target.c_str(), W_OK) != 0) {
-        FailWriting(file, errno);
+    if (const std::string refused = WhyUnwritable(target); !refused.empty()) {
+        throw PlatformError(WriteFailure, file, refused);
     }
     if (StickyFolderForbidsReplacing(target, replaced)) {
         FailWriting(file, EPERM);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cwctype>
+#include <string>
 #include <windows.h>
 
 namespace padanka {
@@ -23,6 +25,26 @@ HANDLE HandleOf(const WritableFile& output) {
 
 WritableFile Opened(HANDLE handle) {
     return WritableFile(reinterpret_cast<std::intptr_t>(handle));
+}
+
+// Windows opens these names as devices in every folder, whatever follows the
+// first dot, and ignores spaces and dots at the end of the stem.
+bool IsDeviceName(const std::filesystem::path& target) {
+    std::wstring stem = target.filename().wstring();
+    stem = stem.substr(0, stem.find(L'.'));
+    while (!stem.empty() && stem.back() == L' ') {
+        stem.pop_back();
+    }
+    for (wchar_t& letter : stem) {
+        letter = wchar_t(std::towupper(letter));
+    }
+    for (const wchar_t* device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"}) {
+        if (stem == device) {
+            return true;
+        }
+    }
+    return stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) &&
+           stem[3] >= L'1' && stem[3] <= L'9';
 }
 
 bool WriteAll(HANDLE handle, const Bytes& bytes) {
@@ -58,6 +80,9 @@ void CheckOpensForWriting(const std::filesystem::path& file) {
 // replaced file's attributes and security are kept by ReplaceFileW itself.
 std::optional<ReplacedFile> InspectReplaced(const std::filesystem::path& target,
                                             const std::filesystem::path& file) {
+    if (IsDeviceName(target)) {
+        FailWriting(file, ERROR_BAD_DEVICE);
+    }
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return std::nullopt;
