@@ -7,8 +7,14 @@
 #include "support/byte_files.h"
 #include "support/temp_folder.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <future>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <windows.h>
 
 namespace padanka::test {
@@ -106,6 +112,107 @@ TEST(WindowsReasons, NamesThatOnlyLookLikeDevicesAreSaved) {
         WriteFileAtomically(folder.Path() / name, Bytes{1, 2, 3});
         EXPECT_EQ(ReadBytes(folder.Path() / name), (Bytes{1, 2, 3}));
     }
+}
+
+// Another program holding a file open, sharing it for reading and writing but
+// not for deleting, as an editor, a virus scanner or a backup tool does; it
+// lets go after a while, or when the test ends.
+class HeldFile {
+public:
+    HeldFile(const std::filesystem::path& file, std::chrono::milliseconds hold)
+        : holder_([this, file, hold] {
+              const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+              held_.set_value(handle != INVALID_HANDLE_VALUE);
+              std::unique_lock lock(mutex_);
+              released_.wait_for(lock, hold, [this] { return ending_; });
+              ::CloseHandle(handle);
+          }) {}
+    ~HeldFile() {
+        {
+            const std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        released_.notify_one();
+        holder_.join();
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    // Whether the file was open within a bound that holds on a loaded machine.
+    bool Held() {
+        std::future<bool> held = held_.get_future();
+        return held.wait_for(std::chrono::seconds(10)) == std::future_status::ready && held.get();
+    }
+
+private:
+    std::promise<bool> held_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool ending_ = false;
+    std::thread holder_;
+};
+
+using Clock = std::chrono::steady_clock;
+
+class HeldFiles : public ::testing::Test {
+protected:
+    void SetUp() override { WriteBytes(table, old); }
+
+    TempFolder folder;
+    std::filesystem::path table = folder.Path() / "Top10.sco";
+    Bytes old = Bytes(280, 7);
+    Bytes newer = Bytes(280, 9);
+};
+
+TEST_F(HeldFiles, AFileHeldForAMomentIsSavedOnceItIsFree) {
+    HeldFile held(table, std::chrono::milliseconds(100));
+    ASSERT_TRUE(held.Held()) << "the file was not held within 10 s";
+    WriteFileAtomically(table, newer);
+    EXPECT_EQ(ReadBytes(table), newer);
+    EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"Top10.sco"}));
+}
+
+TEST_F(HeldFiles, AFileHeldLongerIsReportedAfterAboutASecondAndKeepsItsContent) {
+    HeldFile held(table, std::chrono::seconds(5));
+    ASSERT_TRUE(held.Held()) << "the file was not held within 10 s";
+    const Clock::time_point start = Clock::now();
+    try {
+        WriteFileAtomically(table, newer);
+        ADD_FAILURE() << "saved over a held file";
+    } catch (const PlatformError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(PathUtf8(table)), std::string::npos) << message;
+        EXPECT_NE(message.find("soubor používá jiný program"), std::string::npos) << message;
+    }
+    const auto waited = Clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(700)) << "tried again for about a second";
+    EXPECT_LT(waited, std::chrono::milliseconds(4500)) << "never waited for the holder";
+    EXPECT_EQ(ReadBytes(table), old);
+    EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"Top10.sco"}));
+}
+
+TEST_F(HeldFiles, ATableHeldWithoutSharingDeletionIsRefusedBeforeTheNameIsAsked) {
+    HeldFile held(table, std::chrono::seconds(5));
+    ASSERT_TRUE(held.Held()) << "the file was not held within 10 s";
+    try {
+        CheckWritable(table);
+        ADD_FAILURE() << "a held table passed the check";
+    } catch (const PlatformError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(PathUtf8(table)), std::string::npos) << message;
+        EXPECT_NE(message.find("soubor používá jiný program"), std::string::npos) << message;
+    }
+}
+
+TEST_F(HeldFiles, AReadOnlyFileIsRefusedAtOnce) {
+    ASSERT_NE(::SetFileAttributesW(table.c_str(), FILE_ATTRIBUTE_READONLY), 0);
+    const Clock::time_point start = Clock::now();
+    EXPECT_THROW(WriteFileAtomically(table, newer), PlatformError);
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300)) << "tried again";
+    EXPECT_EQ(ReadBytes(table), old);
+    ::SetFileAttributesW(table.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 } // namespace

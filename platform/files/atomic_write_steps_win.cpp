@@ -47,6 +47,54 @@ bool IsDeviceName(const std::filesystem::path& target) {
            stem[3] >= L'1' && stem[3] <= L'9';
 }
 
+// Why the file cannot be opened with the right to delete it, which replacing it
+// needs; 0 when it can.
+DWORD DeleteRefusal(const std::filesystem::path& target) {
+    const HANDLE handle = ::CreateFileW(target.c_str(), DELETE, ShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return ::GetLastError();
+    }
+    ::CloseHandle(handle);
+    return 0;
+}
+
+// Access is denied to a file held open as well as to a real refusal: a
+// read-only file, or no right to replace it.
+bool RefusedForGood(const std::filesystem::path& target) {
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return true;
+    }
+    return DeleteRefusal(target) == ERROR_ACCESS_DENIED;
+}
+
+// Whether another program, a virus scanner or the search indexer, holds the
+// file just written or the one it replaces for a moment.
+bool HeldForAMoment(DWORD failure, const std::filesystem::path& target) {
+    switch (failure) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+    case ERROR_DELETE_PENDING:
+    case ERROR_UNABLE_TO_REMOVE_REPLACED:
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
+        return true;
+    case ERROR_ACCESS_DENIED:
+        return !RefusedForGood(target);
+    default:
+        return false;
+    }
+}
+
+bool ReplaceOnce(const std::filesystem::path& temporary, const std::filesystem::path& target,
+                 bool replacing) {
+    return replacing
+               ? ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                                REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+               : ::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+}
+
 bool WriteAll(HANDLE handle, const Bytes& bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -67,9 +115,11 @@ bool WritableFile::Close() {
     return handle == INVALID_HANDLE_VALUE || ::CloseHandle(handle) != 0;
 }
 
+// The replace needs the right to delete the file, which another program that
+// holds it without sharing it for deleting refuses.
 void CheckOpensForWriting(const std::filesystem::path& file) {
     const WritableFile output =
-        Opened(::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr,
+        Opened(::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, ShareAll, nullptr,
                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!output.IsOpen()) {
         FailWriting(file, ::GetLastError());
@@ -118,14 +168,25 @@ void WriteAndFlush(WritableFile& output, const Bytes& bytes, const std::filesyst
     }
 }
 
+// As SQLite does on Windows: up to ten tries, each wait 20 ms longer than the
+// last, so a file held for up to about a second is still saved. A replaced
+// file still held is not handed to ReplaceFileW, which would only fail again.
 void Replace(const std::filesystem::path& temporary, const std::filesystem::path& target,
              bool replacing, const std::filesystem::path& file) {
-    const bool moved =
-        replacing ? ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
-                                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
-                  : ::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
-    if (!moved) {
-        FailWriting(file, ::GetLastError());
+    constexpr int Tries = 10;
+    constexpr DWORD WaitStepMs = 20;
+    for (int tried = 1;; ++tried) {
+        DWORD failure = replacing ? DeleteRefusal(target) : 0;
+        if (failure == 0) {
+            if (ReplaceOnce(temporary, target, replacing)) {
+                return;
+            }
+            failure = ::GetLastError();
+        }
+        if (tried == Tries || !HeldForAMoment(failure, target)) {
+            FailWriting(file, failure);
+        }
+        ::Sleep(WaitStepMs * DWORD(tried));
     }
 }
 
