@@ -66,6 +66,13 @@ TEST(RecordFiles, ALookupAnswersTheNameAsTheFolderSpellsIt) {
     }
 }
 
+TEST(RecordFiles, FoldersDifferingOnlyInCaseAreOne) {
+    const std::filesystem::path blue = Utf8Path("/hry/Skins/Modrý");
+    EXPECT_TRUE(SameFolder(blue, Utf8Path("/HRY/skins/MODRÝ/")));
+    EXPECT_FALSE(SameFolder(blue, Utf8Path("/hry/Skins/Modry")));
+    EXPECT_FALSE(SameFolder(blue, Utf8Path("/hry/Skins/Modrý 2")));
+}
+
 TEST(RecordFiles, FailuresNameTheFileAndGiveTheReasonInCzech) {
     TempFolder folder;
     const auto missingFolder = folder.Path() / "chybi" / "hra.pds";

@@ -59,4 +59,8 @@ std::filesystem::path AsFolder(const std::filesystem::path& folder) {
     return absolute;
 }
 
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+    return PathText(AsFolder(a)).compare(PathText(AsFolder(b)), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace padanka
