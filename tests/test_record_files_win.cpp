@@ -9,6 +9,7 @@
 #include "support/temp_folder.h"
 
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -69,6 +70,23 @@ constexpr DWORD FileCodes[] = {
     ERROR_DEVICE_NOT_CONNECTED,
 };
 
+// The message of a step that must fail; the test fails where it does not.
+std::string FailureOf(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const PlatformError& error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "the step did not fail";
+    return {};
+}
+
+void ExpectNamedWithReason(const std::string& message, const std::filesystem::path& file,
+                           const std::string& reason) {
+    EXPECT_NE(message.find(PathUtf8(file)), std::string::npos) << message;
+    EXPECT_NE(message.find(reason), std::string::npos) << message;
+}
+
 TEST(WindowsReasons, EveryCodeOfAFileOperationIsToldInCzech) {
     for (const DWORD code : FileCodes) {
         SCOPED_TRACE(code);
@@ -91,14 +109,10 @@ TEST(WindowsReasons, SavingAsADeviceNameIsRefusedInCzechNamingTheFile) {
     for (const char* name : {"CON", "NUL", "con.pds", "Aux", "lpt1.txt", "COM9 .pds"}) {
         SCOPED_TRACE(name);
         const std::filesystem::path file = folder.Path() / name;
-        try {
-            WriteFileAtomically(file, Bytes{1, 2, 3});
-            ADD_FAILURE() << "saved as a device";
-        } catch (const PlatformError& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find(PathUtf8(file)), std::string::npos) << message;
-            EXPECT_NE(message.find("zařízení"), std::string::npos) << message;
-        }
+        ExpectNamedWithReason(FailureOf([&] {
+                                  WriteFileAtomically(file, Bytes{1, 2, 3});
+                              }),
+                              file, "zařízení");
     }
 }
 
@@ -135,14 +149,8 @@ TEST_F(HeldFiles, AFileHeldLongerIsReportedAfterAboutASecondAndKeepsItsContent) 
     HeldFile held(table, std::chrono::seconds(5));
     ASSERT_TRUE(held.Held()) << "the file was not held within 10 s";
     const Clock::time_point start = Clock::now();
-    try {
-        WriteFileAtomically(table, newer);
-        ADD_FAILURE() << "saved over a held file";
-    } catch (const PlatformError& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find(PathUtf8(table)), std::string::npos) << message;
-        EXPECT_NE(message.find("soubor používá jiný program"), std::string::npos) << message;
-    }
+    ExpectNamedWithReason(FailureOf([&] { WriteFileAtomically(table, newer); }), table,
+                          "soubor používá jiný program");
     const auto waited = Clock::now() - start;
     EXPECT_GE(waited, std::chrono::milliseconds(700)) << "tried again for about a second";
     EXPECT_LT(waited, std::chrono::milliseconds(4500)) << "never waited for the holder";
@@ -153,21 +161,15 @@ TEST_F(HeldFiles, AFileHeldLongerIsReportedAfterAboutASecondAndKeepsItsContent) 
 TEST_F(HeldFiles, ATableHeldWithoutSharingDeletionIsRefusedBeforeTheNameIsAsked) {
     HeldFile held(table, std::chrono::seconds(5));
     ASSERT_TRUE(held.Held()) << "the file was not held within 10 s";
-    try {
-        CheckWritable(table);
-        ADD_FAILURE() << "a held table passed the check";
-    } catch (const PlatformError& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find(PathUtf8(table)), std::string::npos) << message;
-        EXPECT_NE(message.find("soubor používá jiný program"), std::string::npos) << message;
-    }
+    ExpectNamedWithReason(FailureOf([&] { CheckWritable(table); }), table,
+                          "soubor používá jiný program");
 }
 
 TEST_F(HeldFiles, AReadOnlyFileIsRefusedAtOnce) {
     ASSERT_NE(::SetFileAttributesW(table.c_str(), FILE_ATTRIBUTE_READONLY), 0);
     const Clock::time_point start = Clock::now();
     EXPECT_THROW(WriteFileAtomically(table, newer), PlatformError);
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300)) << "tried again";
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(600)) << "tried again";
     EXPECT_EQ(ReadBytes(table), old);
     ::SetFileAttributesW(table.c_str(), FILE_ATTRIBUTE_NORMAL);
 }

@@ -28,7 +28,7 @@ WritableFile Opened(HANDLE handle) {
 }
 
 // Windows opens these names as devices in every folder, whatever follows the
-// first dot, and ignores spaces and dots at the end of the stem.
+// first dot and with spaces before it.
 bool IsDeviceName(const std::filesystem::path& target) {
     std::wstring stem = target.filename().wstring();
     stem = stem.substr(0, stem.find(L'.'));
