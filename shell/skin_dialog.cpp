@@ -119,11 +119,18 @@ void TForm3::FillList() {
         auto* item = new QListWidgetItem('[' + name + ']', dirList_);
         item->setSizeHint(QSize(0, layout::SkinListRowHeight));
     }
+    // The entry spelled as the current skin's folder, else the one that
+    // differs from it only in case.
+    const std::filesystem::path current = mainWindow_.CurrentSkin().Folder();
+    int marked = -1;
     for (int row = 0; row < dirList_->count(); ++row) {
-        if (FolderOfSkin(NameOfEntry(dirList_->item(row)->text())) ==
-            mainWindow_.CurrentSkin().Folder()) {
-            dirList_->setCurrentRow(row);
+        const std::filesystem::path folder = FolderOfSkin(NameOfEntry(dirList_->item(row)->text()));
+        if (folder == current || (marked < 0 && SameFolder(folder, current))) {
+            marked = row;
         }
+    }
+    if (marked >= 0) {
+        dirList_->setCurrentRow(marked);
     }
 }
 

@@ -2,7 +2,8 @@
 
 namespace padanka {
 
-// Installations here are told by their layout alone (program_folder_location.h).
+// Where no installer keeps a record, an installation is told by its layout
+// alone (program_folder_location.h).
 bool InstalledHereByInstaller(const std::filesystem::path&) {
     return false;
 }
