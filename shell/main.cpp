@@ -45,8 +45,9 @@ public:
 
 int main(int argc, char** argv) {
     padanka::IgnoreRelativeDesktopFolders();
-    if (const std::optional<int> exitCode = padanka::RunCommandLine(argc, argv)) {
-        return *exitCode;
+    const padanka::CommandLineAnswer commandLine = padanka::RunCommandLine(argc, argv);
+    if (commandLine.ExitCode) {
+        return *commandLine.ExitCode;
     }
     padanka::MarkStartupStep("main entered");
     padanka::FontListLoading fontList;
@@ -105,6 +106,9 @@ int main(int argc, char** argv) {
         program.Form1().show();
         program.Form1().activateWindow();
         padanka::MarkStartupStep("main window shown");
+        if (!commandLine.SavedGame.empty()) {
+            program.Form1().OpenGivenGame(commandLine.SavedGame);
+        }
         padanka::StartStallProbeWhenAsked(application);
         // The pads are looked for once the start is over.
         padanka::QtTimerClock padRepeatClock;

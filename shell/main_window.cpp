@@ -19,7 +19,11 @@
 namespace padanka {
 
 TForm1::TForm1(const ShellServices& services)
-    : Surface(nullptr, Qt::Window | Qt::FramelessWindowHint), services_(services),
+    // Borderless, yet with what Windows needs to minimise it from the taskbar
+    // and to open its system menu with Alt+Space.
+    : Surface(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowSystemMenuHint),
+      services_(services),
       folders_(services.ProgramDir, services.UserDataDir, services.InstalledGame),
       settings_(GameSettings()), casovac_(services.Clock) {
     // Window lists and taskbars on Linux show the window title, not an application title.

@@ -17,11 +17,12 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 export XDG_CONFIG_HOME=$workdir/config
 unset QT_QPA_PLATFORM
 
-# Starts the program from the scratch folder and waits for its main window.
+# Starts the program from the scratch folder, with any further arguments, and
+# waits for its main window.
 start_game() {
     local program
     program=$(realpath "$1")
-    (cd "$workdir" && exec "$program" >"$workdir/log" 2>&1) &
+    (cd "$workdir" && exec "$program" "${@:2}" >"$workdir/log" 2>&1) &
     game=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Padanka 2000$' | head -n 1) || true
     [ -n "$window" ] || { echo "no window appeared"; cat "$workdir/log"; exit 1; }

@@ -5,6 +5,9 @@
 //                                       falling square lands at the next tick on
 //                                       a board filled up to its entry, so the
 //                                       next piece cannot enter: game over
+//   saved_game_tool sample FILE         writes a game of 4321 points with blocks
+//                                       in the lower half of the well and a T
+//                                       entering at the top, seconds from landing
 // A file the game would refuse prints the game's message and exits 1.
 #include "file_tool_main.h"
 #include "records/saved_game.h"
@@ -43,6 +46,25 @@ int WriteEnding(const std::filesystem::path& file, std::int32_t score) {
     return 0;
 }
 
+// No row is full, so the lower half stays as it is until the T gets there.
+int WriteSample(const std::filesystem::path& file) {
+    test::PlainGame game;
+    GameState& state = game.State();
+    state.Scores.Score = 4321;
+    state.Scores.Level = 1;
+    for (int row = 14; row <= BoardCells::RowCount; ++row) {
+        for (int column = 1; column <= BoardCells::ColumnCount; ++column) {
+            if ((column + row) % 3 != 0) {
+                state.Board.Show(column, row);
+            }
+        }
+    }
+    state.Piece = TPiece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = PieceKind::T};
+    state.Piece.Draw(state.Board);
+    SaveGameFile(file, state);
+    return 0;
+}
+
 int Run(const QStringList& arguments) {
     const QString command = arguments.value(1);
     const std::filesystem::path file = arguments.value(2).toStdString();
@@ -52,7 +74,10 @@ int Run(const QStringList& arguments) {
     if (command == QLatin1String("ending") && arguments.size() == 4) {
         return WriteEnding(file, arguments[3].toInt());
     }
-    std::fprintf(stderr, "usage: saved_game_tool show|ending FILE [SCORE]\n");
+    if (command == QLatin1String("sample") && arguments.size() == 3) {
+        return WriteSample(file);
+    }
+    std::fprintf(stderr, "usage: saved_game_tool show|ending|sample FILE [SCORE]\n");
     return 2;
 }
 

@@ -4,7 +4,13 @@
 //                                             each pixel a 2 x 2 block
 //   window_picture skin WINDOW.png SKIN       the main window against the skin
 //                                             folder's Form.bmp and digit 0
-// compare and skin print the number of pixels that differ and exit 1 when any does.
+//   window_picture running ONE.png TWO.png   two pictures of one running game,
+//                                             the well's upper half (where the
+//                                             falling piece moves) and the
+//                                             buttons (whose frames follow the
+//                                             pointer) left out
+// compare, skin and running print the number of pixels that differ and exit 1
+// when any does.
 // The main window's text is left out: fonts are drawn anew at every scale,
 // sharper at 2 than the doubled pixels of 1, and the pause label, as wide as
 // its caption in that font, reaches towards the window's right edge.
@@ -21,6 +27,17 @@
 #include <cstdio>
 
 namespace {
+
+// Ends a count of differing pixels ("12 pixels differ") with where they lie;
+// answers the exit code: 1 when any differs.
+int EndDifference(long differing, const QRect& where) {
+    if (differing != 0) {
+        std::printf(", within %d x %d at %d,%d", where.width(), where.height(), where.x(),
+                    where.y());
+    }
+    std::printf("\n");
+    return differing == 0 ? 0 : 1;
+}
 
 int Grab(const QString& window, const QString& file) {
     bool ok = false;
@@ -61,12 +78,7 @@ int Compare(const QString& oneFile, const QString& twoFile) {
         }
     }
     std::printf("%ld of %lld pixels differ", differing, qint64(two.width()) * two.height());
-    if (differing != 0) {
-        std::printf(", within %d x %d at %d,%d", where.width(), where.height(), where.x(),
-                    where.y());
-    }
-    std::printf("\n");
-    return differing == 0 ? 0 : 1;
+    return EndDifference(differing, where);
 }
 
 // The window at rest: Form.bmp wherever its pixels are not the key colour and
@@ -111,12 +123,35 @@ int CompareWithSkin(const QString& windowFile, const QString& skin) {
         }
     }
     std::printf("%ld pixels differ from the skin", differing);
-    if (differing != 0) {
-        std::printf(", within %d x %d at %d,%d", where.width(), where.height(), where.x(),
-                    where.y());
+    return EndDifference(differing, where);
+}
+
+int CompareRunning(const QString& oneFile, const QString& twoFile) {
+    namespace layout = padanka::layout;
+    const QImage one = QImage(oneFile).convertToFormat(QImage::Format_RGB32);
+    const QImage two = QImage(twoFile).convertToFormat(QImage::Format_RGB32);
+    if (one.size() != layout::Form || two.size() != layout::Form) {
+        std::printf("sizes %d x %d and %d x %d, not the window's\n", one.width(), one.height(),
+                    two.width(), two.height());
+        return 1;
     }
-    std::printf("\n");
-    return differing == 0 ? 0 : 1;
+    const QRect leftOut[] = {layout::BoardCell(1, 1).united(layout::BoardCell(10, 10)),
+                             layout::OptionsButton, layout::AboutButton, layout::MinimiseButton,
+                             layout::CloseButton};
+    long differing = 0;
+    QRect where;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const bool compared = std::ranges::none_of(
+                leftOut, [&](const QRect& area) { return area.contains(x, y); });
+            if (compared && one.pixel(x, y) != two.pixel(x, y)) {
+                ++differing;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    std::printf("%ld pixels differ outside the well's upper half and the buttons", differing);
+    return EndDifference(differing, where);
 }
 
 } // namespace
@@ -133,7 +168,10 @@ int main(int argc, char** argv) {
     if (arguments.size() == 4 && arguments[1] == "skin") {
         return CompareWithSkin(arguments[2], arguments[3]);
     }
+    if (arguments.size() == 4 && arguments[1] == "running") {
+        return CompareRunning(arguments[2], arguments[3]);
+    }
     std::fprintf(stderr, "usage: window_picture grab WINDOW-ID FILE | compare ONE TWO | "
-                         "skin WINDOW SKIN\n");
+                         "skin WINDOW SKIN | running ONE TWO\n");
     return 2;
 }
