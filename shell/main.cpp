@@ -94,14 +94,17 @@ int main(int argc, char** argv) {
         padanka::Program program(services);
         // kill, logout and Ctrl+C end the program as closing its window does.
         const padanka::TerminationSignals termination([&program] { program.Form1().close(); });
-        // The window shows without its icon; the icon is read once it has been
-        // painted, as the PNG it is: Qt would otherwise load every picture
-        // format's plugin to find out.
-        padanka::AfterFirstPaint(program.Form1(), [&programDir] {
-            QImageReader icon(padanka::PathText(programDir / padanka::files::WindowIcon), "PNG");
-            icon.setAutoDetectImageFormat(false);
-            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
-        });
+        // Where the window does not carry the executable's icon, it shows
+        // without one; the icon is read once it has been painted, as the PNG it
+        // is: Qt would otherwise load every picture format's plugin to find out.
+        if (!padanka::WindowsCarryTheExecutablesIcon()) {
+            padanka::AfterFirstPaint(program.Form1(), [&programDir] {
+                QImageReader icon(padanka::PathText(programDir / padanka::files::WindowIcon),
+                                  "PNG");
+                icon.setAutoDetectImageFormat(false);
+                QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+            });
+        }
         padanka::MarkFirstPaint(program.Form1());
         program.Form1().show();
         program.Form1().activateWindow();

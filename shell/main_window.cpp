@@ -258,6 +258,22 @@ void TForm1::showEvent(QShowEvent* event) {
     Surface::showEvent(event);
 }
 
+// Minimised, from "Mini" or the taskbar, the program leaves the screen as a
+// whole, and comes back as a whole: the preview goes and comes with the
+// window, which keeps the keys.
+void TForm1::changeEvent(QEvent* event) {
+    Surface::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    if (isMinimized()) {
+        companions_->HidePreview();
+    } else if (state_->PreviewOn) {
+        companions_->ShowPreview();
+        PozadiClick();
+    }
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     casovac_.SetEnabled(false);
     event->accept();

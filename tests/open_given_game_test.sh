@@ -38,12 +38,20 @@ start_with() {
 }
 opened_as() { grab given && same_game "$1" given >/dev/null; }
 differs_from() { grab opened && ! same_game "$1" opened >/dev/null; }
+# The well's rows 14 to 20, the sample's blocks, which its falling piece
+# reaches only after 13 steps, as a picture in the scratch folder shows them
+# and as a file holds them.
+lower_well_shown() {
+    QT_QPA_PLATFORM=offscreen "$window_picture" well "$workdir/$1.png" "$skin" | sed -n 14,20p
+}
+lower_well_of() { "$saved_game_tool" well "$1" | sed -n 14,20p; }
 window_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 dialog_gone() { ! window_named '^Otevřít hru$'; }
 only_main_window() { [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l)" = 1 ]; }
 # The window as a plain start shows it: the skin, no block, every digit 0.
 at_rest() {
-    grab rest && QT_QPA_PLATFORM=offscreen "$window_picture" skin "$workdir/rest.png" "$skin" >/dev/null
+    grab rest &&
+        QT_QPA_PLATFORM=offscreen "$window_picture" skin "$workdir/rest.png" "$skin" >/dev/null
 }
 end_game() {
     kill -TERM "$game"
@@ -83,6 +91,9 @@ if [ -f "$workdir/menu.png" ]; then
     wait_until 10 opened_as menu ||
         fail "the given game is not shown as the open command shows it: $(same_game menu given)"
 fi
+# Its blocks are the file's.
+[ "$(lower_well_shown given)" = "$(lower_well_of "$file")" ] ||
+    fail "the well shows $(lower_well_shown given), the file holds $(lower_well_of "$file")"
 only_main_window || fail "a box or a dialog came with the given game"
 end_game
 

@@ -13,6 +13,10 @@ void PrepareWindowSystem();
 // platform the player chose stays. Windows has only its own.
 void ChooseWindowSystem();
 
+// Whether every window takes the program's icon from the executable from its
+// first frame (Windows), so that the application need not be given one.
+bool WindowsCarryTheExecutablesIcon();
+
 // Whether the windows live on Wayland, where the compositor places them.
 bool OnWayland();
 

@@ -15,4 +15,9 @@ void ChooseWindowSystem() {
     }
 }
 
+// X and Wayland take a window's icon from the application.
+bool WindowsCarryTheExecutablesIcon() {
+    return false;
+}
+
 } // namespace padanka

@@ -6,4 +6,9 @@ namespace padanka {
 // the program's.
 void ChooseWindowSystem() {}
 
+// Qt's plugin gives each window class the executable's icon resource IDI_ICON1.
+bool WindowsCarryTheExecutablesIcon() {
+    return true;
+}
+
 } // namespace padanka
