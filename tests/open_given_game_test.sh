@@ -37,7 +37,6 @@ start_with() {
     xdotool mousemove 0 0
 }
 opened_as() { grab given && same_game "$1" given >/dev/null; }
-differs_from() { grab opened && ! same_game "$1" opened >/dev/null; }
 # The well's rows 14 to 20, the sample's blocks, which its falling piece
 # reaches only after 13 steps, as a picture in the scratch folder shows them
 # and as a file holds them.
@@ -45,8 +44,16 @@ lower_well_shown() {
     QT_QPA_PLATFORM=offscreen "$window_picture" well "$workdir/$1.png" "$skin" | sed -n 14,20p
 }
 lower_well_of() { "$saved_game_tool" well "$1" | sed -n 14,20p; }
+# The opened game as the window shows it once painted whole: its blocks are the
+# file's, and a second picture is the same as the first.
+shows_opened() {
+    grab opened && [ "$(lower_well_shown opened)" = "$(lower_well_of "$1")" ] &&
+        cp "$workdir/opened.png" "$workdir/first.png" && grab opened &&
+        same_game first opened >/dev/null
+}
 window_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 dialog_gone() { ! window_named '^Otevřít hru$'; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 only_main_window() { [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l)" = 1 ]; }
 # The window as a plain start shows it: the skin, no block, every digit 0.
 at_rest() {
@@ -75,10 +82,18 @@ xdotool mousemove --window "$main_window" 260 393 click 1
 wait_until 10 menu_shown || fail "the menu did not open"
 xdotool key Down Down Return
 if wait_until 20 window_named '^Otevřít hru$'; then
-    xdotool type --delay 20 "$typed"
-    xdotool key Return
-    wait_until 20 dialog_gone || fail "the open dialog stayed"
-    wait_until 20 differs_from plain || fail "the open command did not open the game"
+    dialog=$(xdotool search --onlyvisible --name '^Otevřít hru$' | head -n 1)
+    wait_until 20 has_focus "$dialog" || fail "the open dialog did not take the keyboard"
+    # Keys that come before the dialog's field is ready are lost: the name is
+    # typed again over what arrived.
+    for _ in 1 2 3; do
+        xdotool key ctrl+a
+        xdotool type --delay 20 "$typed"
+        xdotool key Return
+        wait_until 10 dialog_gone && break
+    done
+    dialog_gone || fail "the open dialog stayed"
+    wait_until 20 shows_opened "$typed" || fail "the open command did not open the game"
     cp "$workdir/opened.png" "$workdir/menu.png"
 else
     fail "no open dialog"
