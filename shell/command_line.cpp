@@ -2,16 +2,14 @@
 
 #include "platform/system/console.h"
 #include "platform/system/path_text.h"
+#include "platform/widgets/czech_texts.h"
 #include "shell/qt_options.h"
 #include "shell/skin_report.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 #include <sstream>
 
 namespace padanka {
@@ -56,21 +54,11 @@ CommandLineAnswer Refuse(const QString& message) {
         {}};
 }
 
-// The game's messages and boxes are Czech, and so are the parser's own texts
-// ("Usage:", "Options:").
-void TranslateQt(QTranslator& czech) {
-    if (czech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&czech);
-    }
-}
-
 // A windowed program without a console shows its answer in a box, with the
 // widgets made for it alone.
 void ShowInBox(int argc, char** argv, const CommandLineAnswer& answer) {
     QApplication application(argc, argv);
-    QTranslator czech;
-    TranslateQt(czech);
+    const CzechTexts czech;
     const QString text = QString::fromStdString(answer.Text).trimmed();
     if (answer.Refused) {
         QMessageBox::warning(nullptr, QStringLiteral("Padanka 2000"), text);
@@ -138,8 +126,8 @@ CommandLineAnswer RunCommandLine(int argc, char** argv) {
     CommandLineAnswer answer;
     {
         QCoreApplication application(argc, argv);
-        QTranslator czech;
-        TranslateQt(czech);
+        // The parser's own texts ("Usage:", "Options:") in Czech like ours.
+        const CzechTexts czech;
         answer = AnswerCommandLine(arguments);
     }
     if (answer.Text.empty()) {

@@ -1,5 +1,9 @@
 #include "platform/widgets/window_system.h"
 
+#ifndef _WIN32
+#include "platform/widgets/widgets_unix.h"
+#endif
+
 #include <QGuiApplication>
 
 namespace padanka {
@@ -7,7 +11,21 @@ namespace padanka {
 void PrepareWindowSystem() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Windows has one window system; a DISPLAY that Wine passes on names none
+    // of the program's.
+#ifndef _WIN32
     ChooseWindowSystem();
+#endif
+}
+
+// Qt's Windows plugin gives each window class the executable's icon resource
+// IDI_ICON1; X and Wayland take a window's icon from the application.
+bool WindowsCarryTheExecutablesIcon() {
+#ifdef _WIN32
+    return true;
+#else
+    return false;
+#endif
 }
 
 bool OnWayland() {
