@@ -60,7 +60,7 @@ at_rest() {
     grab rest &&
         QT_QPA_PLATFORM=offscreen "$window_picture" skin "$workdir/rest.png" "$skin" >/dev/null
 }
-end_game() {
+end_with_sigterm() {
     kill -TERM "$game"
     wait_for_end 10 >/dev/null || fail "the game did not end on SIGTERM"
 }
@@ -98,7 +98,7 @@ if wait_until 20 window_named '^Otevřít hru$'; then
 else
     fail "no open dialog"
 fi
-end_game
+end_with_sigterm
 
 echo "== the same file given to the program"
 start_with "$file"
@@ -110,7 +110,7 @@ fi
 [ "$(lower_well_shown given)" = "$(lower_well_of "$file")" ] ||
     fail "the well shows $(lower_well_shown given), the file holds $(lower_well_of "$file")"
 only_main_window || fail "a box or a dialog came with the given game"
-end_game
+end_with_sigterm
 
 echo "== a file that holds no game"
 head -c 235 "$file" >"$folder/krátká.pds"
