@@ -37,7 +37,12 @@ inline constexpr QSize OptionsPicture{76, 21};
 inline constexpr QRect AboutButton{280, 5, 16, 16};
 inline constexpr QRect MinimiseButton{296, 5, 16, 16};
 inline constexpr QRect CloseButton{312, 5, 16, 16};
+// The pause label's corner and its least size; it grows to the right with its caption.
 inline constexpr QRect PauseLabel{226, 420, 45, 13};
+// The see-through slot the shipped skins leave for the pause label: wide and
+// high enough for its longer caption in every system's window font, with a
+// little of the window's black around it.
+inline constexpr QRect PauseSlot{224, 419, 101, 17};
 inline constexpr QRect GameOverLabel{32, 201, 149, 70};
 
 // The preview window, glued to the main window's right edge.

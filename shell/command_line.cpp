@@ -3,12 +3,15 @@
 #include "platform/system/console.h"
 #include "platform/system/path_text.h"
 #include "platform/widgets/czech_texts.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/window_system.h"
 #include "shell/qt_options.h"
 #include "shell/skin_report.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <sstream>
 
@@ -120,12 +123,19 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments) {
 
 CommandLineAnswer RunCommandLine(int argc, char** argv) {
     const QStringList arguments = ProgramArguments(argc, argv);
-    if (WithoutQtOptions(arguments).size() == 1) {
-        return {};
+    // Nothing of ours, or one saved game alone: the game starts and makes its
+    // application itself, on the screen.
+    const QStringList ours = WithoutQtOptions(arguments);
+    if (ours.size() == 1 || (ours.size() == 2 && !ours[1].startsWith(QLatin1Char('-')))) {
+        return AnswerCommandLine(arguments);
     }
+    const bool platformGiven = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     CommandLineAnswer answer;
     {
-        QCoreApplication application(argc, argv);
+        // The skin check measures the pause label's caption in the window font.
+        ChooseWindowlessSystem();
+        QGuiApplication application(argc, argv);
+        RegisterFontSubstitutes();
         // The parser's own texts ("Usage:", "Options:") in Czech like ours.
         const CzechTexts czech;
         answer = AnswerCommandLine(arguments);
@@ -135,9 +145,13 @@ CommandLineAnswer RunCommandLine(int argc, char** argv) {
     }
     if (ReachConsole()) {
         (answer.Refused ? PrintError : PrintOut)(answer.Text);
-    } else {
-        ShowInBox(argc, argv, answer);
+        return answer;
     }
+    // The box needs the screen, not the windowless platform the answer had.
+    if (!platformGiven) {
+        qunsetenv("QT_QPA_PLATFORM");
+    }
+    ShowInBox(argc, argv, answer);
     return answer;
 }
 

@@ -92,23 +92,22 @@ void TForm1::CreateMenu() {
 }
 
 void TForm1::CreateControls() {
-    pozadi_ = std::make_unique<PictureControl>(*this, QRect(QPoint(0, 0), layout::Form));
-    pozadi_->OnPress = [this](const PointerEvent& event) { PozadiMouseDown(event); };
-    pozadi_->OnMove = [this](const PointerEvent& event) { PozadiMouseMove(event); };
-    pozadi_->OnRelease = [this](const PointerEvent& event) { PozadiMouseUp(event); };
-    pozadi_->OnClick = [this] { PozadiClick(); };
-
+    // The pause label lies beneath the background: the skin's see-through
+    // pixels decide how much of it shows, so it never covers the artwork.
     pauza_ = std::make_unique<TextLabel>(*this, layout::PauseLabel);
     pauza_->SetFont(WindowFont());
     // The label sits on black; the light window-text colour keeps the pause state readable.
     pauza_->SetColour(QColor(255, 255, 255));
     pauza_->SetBackground(Qt::black);
     ShowPaused(false);
-    // The skin leaves a hole for the label, as wide as its caption was in the
-    // font the skins were drawn for; the window's font here is wider. So the
-    // label lies on the background and grows to the right to show both
-    // captions whole. Measured once its font and caption are set.
+    // As wide as its caption, whatever the font; measured once its font and caption are set.
     pauza_->FitCaption();
+
+    pozadi_ = std::make_unique<PictureControl>(*this, QRect(QPoint(0, 0), layout::Form));
+    pozadi_->OnPress = [this](const PointerEvent& event) { PozadiMouseDown(event); };
+    pozadi_->OnMove = [this](const PointerEvent& event) { PozadiMouseMove(event); };
+    pozadi_->OnRelease = [this](const PointerEvent& event) { PozadiMouseUp(event); };
+    pozadi_->OnClick = [this] { PozadiClick(); };
 
     digitDisplay_ = std::make_unique<DigitDisplay>(*this);
 

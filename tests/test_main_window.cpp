@@ -1,6 +1,7 @@
 #include "support/board_fixture.h"
 #include "support/game_fixture.h"
 
+#include "layout/window_layout.h"
 #include "platform/widgets/fonts.h"
 
 #include <QApplication>
@@ -104,9 +105,10 @@ TEST_F(MainWindowTest, BackgroundKeyColourShowsThePauseLabelAndCellsLieOnTop) {
     EXPECT_TRUE(pauseTextSeen);
 }
 
-// The pause label shows its whole caption, running or paused, on black from
-// 226,420: the window's pixels there are the caption drawn alone in the
-// label's font.
+// The pause label lies beneath the background at 226,420, as wide as its
+// caption; the skin's slot shows the whole caption, running or paused, on
+// black: the window's pixels there are the caption drawn alone in the label's
+// font.
 TEST_F(MainWindowTest, ThePauseLabelShowsEachCaptionWhole) {
     const QFont font = WindowFont();
     NewGame({SquareDraw, 0, SquareDraw, 0});
@@ -119,6 +121,11 @@ TEST_F(MainWindowTest, ThePauseLabelShowsEachCaptionWhole) {
         const QImage shot = Form().grab().toImage();
 
         const QSize size = QFontMetrics(font).size(Qt::TextSingleLine, caption);
+        EXPECT_EQ(View().Pauza().Geometry(),
+                  QRect(QPoint(226, 420), QSize(45, 13).expandedTo(size)))
+            << "as wide as its caption";
+        ASSERT_TRUE(layout::PauseSlot.contains(QRect(QPoint(226, 420), size)))
+            << "the test skin's slot holds the caption";
         QImage alone(size, QImage::Format_RGB32);
         alone.fill(Qt::black);
         QPainter painter(&alone);

@@ -18,6 +18,14 @@ void PrepareWindowSystem() {
 #endif
 }
 
+// The offscreen platform reads the same fonts as the screen's; the Windows
+// package ships only the system's own platform, which needs no display there.
+void ChooseWindowlessSystem() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen;windows");
+    }
+}
+
 // Qt's Windows plugin gives each window class the executable's icon resource
 // IDI_ICON1; X and Wayland take a window's icon from the application.
 bool WindowsCarryTheExecutablesIcon() {

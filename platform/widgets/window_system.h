@@ -8,6 +8,10 @@ namespace padanka {
 // screen factor is rounded to 2 rather than blurring them.
 void PrepareWindowSystem();
 
+// For the terminal commands, which measure text but open no window: a
+// platform that needs no display. A platform the player chose stays.
+void ChooseWindowlessSystem();
+
 // Whether every window takes the program's icon from the executable from its
 // first frame (Windows), so that the application need not be given one.
 bool WindowsCarryTheExecutablesIcon();

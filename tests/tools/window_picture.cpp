@@ -17,9 +17,9 @@
 //                                             that shows the skin's block
 // compare, skin and running print the number of pixels that differ and exit 1
 // when any does.
-// The main window's text is left out: fonts are drawn anew at every scale,
-// sharper at 2 than the doubled pixels of 1, and the pause label, as wide as
-// its caption in that font, reaches towards the window's right edge.
+// compare leaves out the main window's text: fonts are drawn anew at every
+// scale, sharper at 2 than the doubled pixels of 1. The pause label shows only
+// through the shipped skins' slot.
 #include "layout/window_layout.h"
 #include "platform/pictures/bitmap.h"
 
@@ -67,10 +67,7 @@ int Compare(const QString& oneFile, const QString& twoFile) {
         return 1;
     }
     const QImage doubled = one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QRect pause = padanka::layout::PauseLabel;
-    const QRect text[] = {
-        QRect(pause.topLeft(), QSize(padanka::layout::Form.width() - pause.left(), pause.height())),
-        padanka::layout::GameOverLabel};
+    const QRect text[] = {padanka::layout::PauseSlot, padanka::layout::GameOverLabel};
     long differing = 0;
     QRect where;
     for (int y = 0; y < two.height(); ++y) {
@@ -88,9 +85,9 @@ int Compare(const QString& oneFile, const QString& twoFile) {
 }
 
 // The window at rest: Form.bmp wherever its pixels are not the key colour and
-// no control draws (the pause label and the buttons, whose frames follow the
-// pointer), and every score and level digit showing 0.bmp, the level's units
-// over its tens.
+// no control draws over it (the buttons, whose frames follow the pointer; the
+// pause label lies beneath), and every score and level digit showing 0.bmp,
+// the level's units over its tens.
 int CompareWithSkin(const QString& windowFile, const QString& skin) {
     namespace layout = padanka::layout;
     const QImage window = QImage(windowFile).convertToFormat(QImage::Format_RGB32);
@@ -110,10 +107,8 @@ int CompareWithSkin(const QString& windowFile, const QString& skin) {
     painter.drawImage(layout::LevelDigit[0], zero);
     painter.end();
 
-    const QRect pause = layout::PauseLabel;
-    const QRect drawnByControls[] = {
-        QRect(pause.topLeft(), QSize(layout::Form.width() - pause.left(), pause.height() + 4)),
-        layout::OptionsButton, layout::AboutButton, layout::MinimiseButton, layout::CloseButton};
+    const QRect drawnByControls[] = {layout::OptionsButton, layout::AboutButton,
+                                     layout::MinimiseButton, layout::CloseButton};
     long differing = 0;
     QRect where;
     for (int y = 0; y < window.height(); ++y) {
