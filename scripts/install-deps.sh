@@ -31,9 +31,12 @@ everything=(
 )
 
 # Checking the packages: the run-time packages they name, the validators of the
-# desktop entry and metainfo, lintian, hardening-check (devscripts), and the
-# Czech locale's sources that scripts/check_reproducible.sh builds with.
+# desktop entry and metainfo, lintian, hardening-check (devscripts), the
+# Czech locale's sources that scripts/check_reproducible.sh builds with, and
+# the shared MIME database with xdg-mime and the two ways it looks a file's
+# type up (mimetype from File::MimeInfo, and GLib's gio, as GNOME does).
 everything+=(qt6-qpa-plugins qt6-wayland desktop-file-utils appstream lintian devscripts locales)
+everything+=(shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin)
 
 # Reliability checks: libFuzzer comes with clang's runtime libraries
 # (scripts/fuzz.sh); setpriv (util-linux) runs the read-only tests unprivileged,

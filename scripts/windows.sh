@@ -59,4 +59,4 @@ ls -l "$zip" "$setup"
 
 step "the real program under Wine"
 cmake --build build --target window_picture top_table_tool saved_game_tool >/dev/null
-tests/windows/real_program_test.sh "$zip" "$setup" build/tests
+tests/windows/real_program_test.sh "$zip" "$setup" build/tests build-windows/tests-bin

@@ -43,8 +43,9 @@ public:
 
 int main(int argc, char** argv) {
     padanka::IgnoreRelativeDesktopFolders();
-    if (const std::optional<int> exitCode = padanka::RunCommandLine(argc, argv)) {
-        return *exitCode;
+    const padanka::CommandLineAnswer commandLine = padanka::RunCommandLine(argc, argv);
+    if (commandLine.ExitCode) {
+        return *commandLine.ExitCode;
     }
     padanka::MarkStartupStep("main entered");
     padanka::PrepareWindowSystem();
@@ -88,18 +89,24 @@ int main(int argc, char** argv) {
         // kill, logout and Ctrl+C end the program as closing its window does.
         const std::unique_ptr<QObject> endRequests =
             padanka::WatchEndRequests([&program] { program.Form1().close(); });
-        // The window shows without its icon; the icon is read once it has been
-        // painted, as the PNG it is: Qt would otherwise load every picture
-        // format's plugin to find out.
-        padanka::AfterFirstPaint(program.Form1(), [&programDir] {
-            QImageReader icon(padanka::PathText(programDir / padanka::files::WindowIcon), "PNG");
-            icon.setAutoDetectImageFormat(false);
-            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
-        });
+        // Where the window does not carry the executable's icon, it shows
+        // without one; the icon is read once it has been painted, as the PNG it
+        // is: Qt would otherwise load every picture format's plugin to find out.
+        if (!padanka::WindowsCarryTheExecutablesIcon()) {
+            padanka::AfterFirstPaint(program.Form1(), [&programDir] {
+                QImageReader icon(padanka::PathText(programDir / padanka::files::WindowIcon),
+                                  "PNG");
+                icon.setAutoDetectImageFormat(false);
+                QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+            });
+        }
         padanka::MarkFirstPaint(program.Form1());
         program.Form1().show();
         program.Form1().activateWindow();
         padanka::MarkStartupStep("main window shown");
+        if (!commandLine.SavedGame.empty()) {
+            program.Form1().OpenGivenGame(commandLine.SavedGame);
+        }
         padanka::StartStallProbeWhenAsked(application);
         // The pads are looked for once the start is over.
         padanka::QtTimerClock padRepeatClock;

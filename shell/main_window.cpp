@@ -19,7 +19,11 @@
 namespace padanka {
 
 TForm1::TForm1(const ShellServices& services)
-    : Surface(nullptr, Qt::Window | Qt::FramelessWindowHint), services_(services),
+    // Borderless, yet with what Windows needs to minimise it from the taskbar
+    // and to open its system menu with Alt+Space.
+    : Surface(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowSystemMenuHint),
+      services_(services),
       folders_(services.ProgramDir, services.UserDataDir, services.InstalledGame),
       settings_(GameSettings()), casovac_(services.Clock) {
     // Window lists and taskbars on Linux show the window title, not an application title.
@@ -251,6 +255,22 @@ void TForm1::showEvent(QShowEvent* event) {
         CentreOnScreen(*this);
     }
     Surface::showEvent(event);
+}
+
+// Minimised, from "Mini" or the taskbar, the program leaves the screen as a
+// whole, and comes back as a whole: the preview goes and comes with the
+// window, which keeps the keys.
+void TForm1::changeEvent(QEvent* event) {
+    Surface::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    if (isMinimized()) {
+        companions_->HidePreview();
+    } else if (state_->PreviewOn) {
+        companions_->ShowPreview();
+        PozadiClick();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks an installed game below PREFIX (the /usr of a scratch root): exactly
 # the files the game ships and nothing else, the data byte for byte as
-# GENERATOR draws it afresh, Debian's modes; then starts the game from
-# PREFIX/games with the smoke test. KIND says what filled the root:
+# GENERATOR draws it afresh, Debian's modes, the saved games' file type; then
+# starts the game from PREFIX/games with the smoke test. KIND says what filled
+# the root:
 #   installed  `cmake --install`: the executable keeps its symbols and debug
 #              information, and nothing of the symbols' package is there
 #   packaged   the unpacked .debs: the executable stripped of its symbols and
@@ -17,6 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 executable=$prefix/games/padanka2000
 data_folder=$prefix/share/games/padanka2000
 app_id=cz.vorlak.padanka2000
+saved_game_icon=application-x-padanka2000-saved-game.png
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 source "$here/x_session.sh"
@@ -38,8 +40,10 @@ debug_file=lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
     echo share/man/cs/man6/padanka2000.6.gz
     echo "share/applications/$app_id.desktop"
     echo "share/metainfo/$app_id.metainfo.xml"
+    echo "share/mime/packages/$app_id.xml"
     for size in "${icon_sizes[@]}"; do
         echo "share/icons/hicolor/${size}x$size/apps/$app_id.png"
+        echo "share/icons/hicolor/${size}x$size/mimetypes/$saved_game_icon"
     done
     if [ "$kind" = packaged ]; then
         echo share/doc/padanka2000-dbgsym/copyright
@@ -60,6 +64,9 @@ for size in "${icon_sizes[@]}"; do
     cmp -s "$drawn/icons/${size}x$size.png" \
         "$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png" ||
         echo "the ${size}x$size icon is not the generator's"
+    cmp -s "$drawn/icons/saved-game-${size}x$size.png" \
+        "$prefix/share/icons/hicolor/${size}x$size/mimetypes/$saved_game_icon" ||
+        echo "the ${size}x$size saved-game icon is not the generator's"
 done >>"$workdir/changed"
 [ ! -s "$workdir/changed" ] || fail "$(cat "$workdir/changed")"
 
@@ -99,6 +106,7 @@ end_game
 [ "$failures" -eq 0 ] || exit 1
 echo "the game in $prefix/games finds its data in $data_folder; window matches its desktop entry"
 
+"$here/check_saved_game_type.sh" "$prefix"
 "$here/smoke_test.sh" "$executable"
 
 # Only root can install where a player cannot write; as another account the

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program's terminal commands: the skin check on the shipped skins
 # and on damaged copies, --help, --version (which must print VERSION, the
-# build's), wrong arguments and Qt's own options beside the game's. No display
-# is needed: the commands open no window.
+# build's), wrong arguments (a saved game is taken only alone) and Qt's own
+# options beside the game's. No display is needed: the commands open no window.
 set -uo pipefail
 program=$1
 skins=$2
@@ -53,7 +53,9 @@ cases=(
     "2|--bogus|^Neznámá volba: --bogus$"
     "2|-x|^Neznámá volba: -x$"
     "2|-platform;offscreen;--bogus=1|^Neznámá volba: --bogus$"
-    "2|hra.pds|^Nečekaný argument: hra.pds$"
+    "2|hra.pds;druha.pds|^Nečekaný argument: druha.pds$"
+    "2|--version;hra.pds|^Nečekaný argument: hra.pds$"
+    "2|--bogus;hra.pds|^Neznámá volba: --bogus$"
     "0|-platform;offscreen;--check-skin;$skins/SpacePadanka 2001|^Hra tento skin přijme\.$"
     "0|-style=fusion;--version;--reverse|^Padanka 2000 $version_pattern$"
     "0|-help;-display;:99|--check-skin <složka>"

@@ -57,6 +57,9 @@ private:
 TEST_F(MainWindowTest, WindowIsBorderlessAndItsControlsStandAtTheirPlaces) {
     EXPECT_EQ(Form().size(), QSize(335, 473));
     EXPECT_TRUE(Form().windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(Form().windowFlags() & Qt::WindowMinimizeButtonHint)
+        << "Windows minimises from the taskbar only a window with the minimise box";
+    EXPECT_TRUE(Form().windowFlags() & Qt::WindowSystemMenuHint) << "Alt+Space";
     EXPECT_EQ(Form().windowTitle(), "Padanka 2000") << "what the taskbar shows";
     EXPECT_EQ(View().Pauza().Geometry().topLeft(), QPoint(226, 420)) << "grows to the right";
     EXPECT_GE(View().Pauza().Geometry().width(), 45);
@@ -244,6 +247,30 @@ TEST_F(MainWindowTest, PreviewShowsTheNextPieceOnlyWhileItIsOn) {
     EXPECT_TRUE(Occupied(State().Preview).empty());
     Choose(QStringLiteral("Preview"));
     EXPECT_EQ(Occupied(State().Preview), (CellSet{{2, 1}, {1, 2}, {2, 2}, {2, 3}}));
+}
+
+// "Mini" and the taskbar minimise the program as a whole, and bring it back so.
+TEST_F(MainWindowTest, MinimisingTakesThePreviewAlongAndBothComeBackWithTheKeys) {
+    Form().show();
+    NewGame({6, 0, 1, 1});
+    for (const bool previewOn : {true, false}) {
+        SCOPED_TRACE(previewOn ? "preview on" : "preview off");
+        Choose(QStringLiteral("Preview"));
+        ASSERT_EQ(State().PreviewOn, previewOn);
+        const QPoint mini = View().Mini().Geometry().center();
+        Press(mini);
+        Release(mini);
+        EXPECT_TRUE(Form().isMinimized());
+        EXPECT_FALSE(program->Form4().isVisible()) << "the preview leaves with the window";
+        EXPECT_TRUE(Timer().Enabled()) << "minimising does not pause the game";
+        Form().setWindowState(Qt::WindowNoState);
+        EXPECT_FALSE(Form().isMinimized());
+        EXPECT_EQ(program->Form4().isVisible(), previewOn) << "the preview comes back if it was on";
+        if (previewOn) {
+            EXPECT_EQ(program->Form4().pos(), Form().pos() + QPoint(335, 73));
+            EXPECT_EQ(QApplication::activeWindow(), &Form()) << "the keys still reach the game";
+        }
+    }
 }
 
 TEST_F(MainWindowTest, SmallButtonsShowTheAboutBoxAndQuit) {

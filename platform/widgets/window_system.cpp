@@ -26,6 +26,16 @@ void ChooseWindowlessSystem() {
     }
 }
 
+// Qt's Windows plugin gives each window class the executable's icon resource
+// IDI_ICON1; X and Wayland take a window's icon from the application.
+bool WindowsCarryTheExecutablesIcon() {
+#ifdef _WIN32
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool OnWayland() {
     return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }

@@ -12,6 +12,10 @@ void PrepareWindowSystem();
 // platform that needs no display. A platform the player chose stays.
 void ChooseWindowlessSystem();
 
+// Whether every window takes the program's icon from the executable from its
+// first frame (Windows), so that the application need not be given one.
+bool WindowsCarryTheExecutablesIcon();
+
 // Whether the windows live on Wayland, where the compositor places them.
 bool OnWayland();
 

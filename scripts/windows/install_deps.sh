@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and testing the Windows game needs, all from Debian
 # 12 or 13: MinGW-w64 with posix threads, Wine to run what is built, NSIS for the
-# installer, GoogleTest's sources for the tests, zip, and Xvfb for the windows.
+# installer, GoogleTest's sources for the tests, zip, Xvfb for the windows, and
+# xmllint, which reads the executable's manifest back.
 # Qt and SDL for Windows are built from Debian's source packages, which need a
 # deb-src entry for Debian's archive: when apt knows none, one is added beside
 # each of the machine's own Debian "deb" entries, with the same address (a
@@ -15,7 +16,7 @@ sudo_cmd=()
 packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
     wine wine64 nsis googletest zip unzip dpkg-dev
-    xvfb xauth x11-utils xdotool
+    xvfb xauth x11-utils xdotool libxml2-utils
 )
 missing=()
 for package in "${packages[@]}"; do

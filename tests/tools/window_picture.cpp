@@ -4,7 +4,19 @@
 //                                             each pixel a 2 x 2 block
 //   window_picture skin WINDOW.png SKIN       the main window against the skin
 //                                             folder's Form.bmp and digit 0
-// compare and skin print the number of pixels that differ and exit 1 when any does.
+//   window_picture running ONE.png TWO.png   two pictures of one running game,
+//                                             the well's upper 13 rows (where
+//                                             a piece entering falls for 13
+//                                             steps) and the buttons (whose
+//                                             frames follow the pointer) left out
+//   window_picture icon ICON.png              the picture as X keeps a window's
+//                                             icon (_NET_WM_ICON as xprop -notype
+//                                             prints it): width, height, pixels
+//   window_picture well WINDOW.png SKIN       the well's rows, one line each
+//                                             from the top: '#' for a cell
+//                                             that shows the skin's block
+// compare, skin and running print the number of pixels that differ and exit 1
+// when any does.
 // compare leaves out the main window's text: fonts are drawn anew at every
 // scale, sharper at 2 than the doubled pixels of 1. The pause label shows only
 // through the shipped skins' slot.
@@ -21,6 +33,17 @@
 #include <cstdio>
 
 namespace {
+
+// Ends a count of differing pixels ("12 pixels differ") with where they lie;
+// answers the exit code: 1 when any differs.
+int EndDifference(long differing, const QRect& where) {
+    if (differing != 0) {
+        std::printf(", within %d x %d at %d,%d", where.width(), where.height(), where.x(),
+                    where.y());
+    }
+    std::printf("\n");
+    return differing == 0 ? 0 : 1;
+}
 
 int Grab(const QString& window, const QString& file) {
     bool ok = false;
@@ -58,12 +81,7 @@ int Compare(const QString& oneFile, const QString& twoFile) {
         }
     }
     std::printf("%ld of %lld pixels differ", differing, qint64(two.width()) * two.height());
-    if (differing != 0) {
-        std::printf(", within %d x %d at %d,%d", where.width(), where.height(), where.x(),
-                    where.y());
-    }
-    std::printf("\n");
-    return differing == 0 ? 0 : 1;
+    return EndDifference(differing, where);
 }
 
 // The window at rest: Form.bmp wherever its pixels are not the key colour and
@@ -106,12 +124,71 @@ int CompareWithSkin(const QString& windowFile, const QString& skin) {
         }
     }
     std::printf("%ld pixels differ from the skin", differing);
-    if (differing != 0) {
-        std::printf(", within %d x %d at %d,%d", where.width(), where.height(), where.x(),
-                    where.y());
+    return EndDifference(differing, where);
+}
+
+int CompareRunning(const QString& oneFile, const QString& twoFile) {
+    namespace layout = padanka::layout;
+    const QImage one = QImage(oneFile).convertToFormat(QImage::Format_RGB32);
+    const QImage two = QImage(twoFile).convertToFormat(QImage::Format_RGB32);
+    if (one.size() != layout::Form || two.size() != layout::Form) {
+        std::printf("sizes %d x %d and %d x %d, not the window's\n", one.width(), one.height(),
+                    two.width(), two.height());
+        return 1;
+    }
+    const QRect leftOut[] = {layout::BoardCell(1, 1).united(layout::BoardCell(10, 13)),
+                             layout::OptionsButton, layout::AboutButton, layout::MinimiseButton,
+                             layout::CloseButton};
+    long differing = 0;
+    QRect where;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const bool compared = std::ranges::none_of(
+                leftOut, [&](const QRect& area) { return area.contains(x, y); });
+            if (compared && one.pixel(x, y) != two.pixel(x, y)) {
+                ++differing;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    std::printf("%ld pixels differ outside the well's upper 13 rows and the buttons", differing);
+    return EndDifference(differing, where);
+}
+
+int PrintIcon(const QString& file) {
+    const QImage icon = QImage(file).convertToFormat(QImage::Format_ARGB32);
+    if (icon.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
+        return 2;
+    }
+    std::printf("%d, %d", icon.width(), icon.height());
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            std::printf(", %u", unsigned(icon.pixel(x, y)));
+        }
     }
     std::printf("\n");
-    return differing == 0 ? 0 : 1;
+    return 0;
+}
+
+int PrintWell(const QString& windowFile, const QString& skin) {
+    namespace layout = padanka::layout;
+    const QImage window = QImage(windowFile).convertToFormat(QImage::Format_RGB32);
+    const QImage block = QImage(skin + "/Cube.bmp").convertToFormat(QImage::Format_RGB32);
+    if (window.size() != layout::Form || block.isNull()) {
+        std::printf("window %d x %d, or the skin's block unreadable\n", window.width(),
+                    window.height());
+        return 1;
+    }
+    for (int row = 1; row <= 20; ++row) {
+        for (int column = 1; column <= 10; ++column) {
+            const QRect cell = layout::BoardCell(column, row);
+            const bool shown = window.copy(cell) == block.copy(QRect(QPoint(0, 0), cell.size()));
+            std::printf("%c", shown ? '#' : '.');
+        }
+        std::printf("\n");
+    }
+    return 0;
 }
 
 } // namespace
@@ -128,7 +205,16 @@ int main(int argc, char** argv) {
     if (arguments.size() == 4 && arguments[1] == "skin") {
         return CompareWithSkin(arguments[2], arguments[3]);
     }
+    if (arguments.size() == 4 && arguments[1] == "running") {
+        return CompareRunning(arguments[2], arguments[3]);
+    }
+    if (arguments.size() == 3 && arguments[1] == "icon") {
+        return PrintIcon(arguments[2]);
+    }
+    if (arguments.size() == 4 && arguments[1] == "well") {
+        return PrintWell(arguments[2], arguments[3]);
+    }
     std::fprintf(stderr, "usage: window_picture grab WINDOW-ID FILE | compare ONE TWO | "
-                         "skin WINDOW SKIN\n");
+                         "skin WINDOW SKIN | running ONE TWO | icon ICON | well WINDOW SKIN\n");
     return 2;
 }
