@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&czech);
     }
     padanka::RegisterFontSubstitutes();
+    padanka::UseWindowFontThroughout();
     fontList.ApplicationMade();
 
     const padanka::ProgramLocation location = padanka::LocateProgramFolder(

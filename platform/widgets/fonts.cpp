@@ -2,6 +2,7 @@
 
 #include "platform/widgets/font_configuration.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
@@ -25,6 +26,10 @@ QFont PixelFont(const QString& family, int pixelHeight, bool bold) {
 
 QFont WindowFont() {
     return PixelFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+void UseWindowFontThroughout() {
+    QApplication::setFont(WindowFont());
 }
 
 FontListLoading::FontListLoading() : thread_([this] { Load(); }) {}
