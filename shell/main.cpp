@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     // Qt's own buttons and file dialogs speak Czech like the rest of the game.
     const padanka::CzechTexts czech;
     padanka::RegisterFontSubstitutes();
+    padanka::UseWindowFontThroughout();
     fontList.ApplicationMade();
 
     const padanka::ProgramLocation location = padanka::LocateProgramFolder(

@@ -6,6 +6,7 @@
 #include "platform/system/error.h"
 #include "platform/widgets/centre_on_screen.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/owned_windows.h"
 #include "platform/widgets/user_dialogs.h"
 #include "platform/widgets/window_system.h"
 #include "shell/key_codes.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace padanka {
@@ -197,6 +199,7 @@ void TForm1::MiniClick() {
 void TForm1::PozadiClick() {
     activateWindow();
     setFocus(Qt::MouseFocusReason);
+    KeepDialogsAbove(*this);
 }
 
 void TForm1::PozadiMouseDown(const PointerEvent& event) {
@@ -259,8 +262,14 @@ void TForm1::showEvent(QShowEvent* event) {
 
 // Minimised, from "Mini" or the taskbar, the program leaves the screen as a
 // whole, and comes back as a whole: the preview goes and comes with the
-// window, which keeps the keys.
+// window, which keeps the keys. The skin dialog and the table are not modal:
+// the player may click the game, and they stay in sight above it, raised once
+// the click that activated the window has been handled, its own activation
+// included.
 void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        QTimer::singleShot(0, this, [this] { KeepDialogsAbove(*this); });
+    }
     Surface::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) {
         return;

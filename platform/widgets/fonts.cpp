@@ -4,6 +4,7 @@
 #include "platform/widgets/widgets_unix.h"
 #endif
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
@@ -27,6 +28,10 @@ QFont PixelFont(const QString& family, int pixelHeight, bool bold) {
 
 QFont WindowFont() {
     return PixelFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+void UseWindowFontThroughout() {
+    QApplication::setFont(WindowFont());
 }
 
 FontListLoading::FontListLoading() : thread_([this] { Load(); }) {}

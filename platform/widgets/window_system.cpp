@@ -11,6 +11,13 @@ namespace padanka {
 void PrepareWindowSystem() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Text at the factor the windows are drawn at. Qt would size fonts given in
+    // points for the system's own scale, 1.5 inside windows laid out at 2 and
+    // 1.25 inside windows at 1. A player's own choice stays.
+    if (qEnvironmentVariableIsEmpty("QT_DPI_ADJUSTMENT_POLICY")) {
+        qputenv("QT_DPI_ADJUSTMENT_POLICY", "DontAdjustDpi");
+    }
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     // Windows has one window system; a DISPLAY that Wine passes on names none
     // of the program's.
 #ifndef _WIN32

@@ -15,6 +15,11 @@
 //   window_picture well WINDOW.png SKIN       the well's rows, one line each
 //                                             from the top: '#' for a cell
 //                                             that shows the skin's block
+//   window_picture ink PICTURE.png X Y W H     the size of what is drawn on the
+//                                             area's own colour: its text
+//   window_picture marked PICTURE.png X Y W H BX BY
+//                                             whether the area stands plainly
+//                                             apart from the colour at BX,BY
 // compare, skin and running print the number of pixels that differ and exit 1
 // when any does.
 // compare leaves out the main window's text: fonts are drawn anew at every
@@ -22,8 +27,10 @@
 // through the shipped skins' slot.
 #include "layout/window_layout.h"
 #include "platform/pictures/bitmap.h"
+#include "support/row_marking.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -191,6 +198,55 @@ int PrintWell(const QString& windowFile, const QString& skin) {
     return 0;
 }
 
+QRect AreaOf(const QStringList& numbers) {
+    return QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+}
+
+// The bounding box of the pixels that stand apart from the area's commonest
+// colour, as "W H": the extent of a caption on its field.
+int InkExtent(const QString& file, const QRect& area) {
+    const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+    const QRect inside = area.intersected(picture.rect());
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            ++counts[picture.pixel(x, y)];
+        }
+    }
+    if (counts.isEmpty()) {
+        std::printf("0 0\n");
+        return 1;
+    }
+    QRgb ground = counts.constBegin().key();
+    for (auto entry = counts.constBegin(); entry != counts.constEnd(); ++entry) {
+        if (entry.value() > counts.value(ground)) {
+            ground = entry.key();
+        }
+    }
+    QRect ink;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (padanka::test::PlainlyMarkedShare(picture, QRect(x, y, 1, 1), QColor(ground)) > 0) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    std::printf("%d %d\n", ink.width(), ink.height());
+    return 0;
+}
+
+int Marked(const QString& file, const QRect& area, const QPoint& groundAt) {
+    const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+    if (!picture.valid(groundAt)) {
+        std::printf("no pixel at %d,%d\n", groundAt.x(), groundAt.y());
+        return 1;
+    }
+    const double share =
+        padanka::test::PlainlyMarkedShare(picture, area, picture.pixelColor(groundAt));
+    std::printf("%.0f %% of the area stands apart\n", share * 100);
+    return share > 0.5 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -214,7 +270,15 @@ int main(int argc, char** argv) {
     if (arguments.size() == 4 && arguments[1] == "well") {
         return PrintWell(arguments[2], arguments[3]);
     }
+    if (arguments.size() == 7 && arguments[1] == "ink") {
+        return InkExtent(arguments[2], AreaOf(arguments.mid(3, 4)));
+    }
+    if (arguments.size() == 9 && arguments[1] == "marked") {
+        return Marked(arguments[2], AreaOf(arguments.mid(3, 4)),
+                      QPoint(arguments[7].toInt(), arguments[8].toInt()));
+    }
     std::fprintf(stderr, "usage: window_picture grab WINDOW-ID FILE | compare ONE TWO | "
-                         "skin WINDOW SKIN | running ONE TWO | icon ICON | well WINDOW SKIN\n");
+                         "skin WINDOW SKIN | running ONE TWO | icon ICON | well WINDOW SKIN | "
+                         "ink PICTURE X Y W H | marked PICTURE X Y W H BX BY\n");
     return 2;
 }

@@ -24,81 +24,12 @@ zip=$(realpath "$1")
 setup=$(realpath "$2")
 tools=$(realpath "$3")
 windows_tools=$(realpath "$4")
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../x_session.sh"
-export PADANKA_WINEPREFIX=$workdir/wine PADANKA_WINE_DISPLAY=1
-at_exit 'WINEPREFIX=$PADANKA_WINEPREFIX wineserver -k 2>/dev/null'
-wine_run() { "$here/run_under_wine.sh" "$@"; }
-failures=0
-# With PADANKA_FAILURE_PICTURES naming a folder, the screen at each failure is kept there.
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-    if [ -n "${PADANKA_FAILURE_PICTURES:-}" ]; then
-        mkdir -p "$PADANKA_FAILURE_PICTURES"
-        QT_QPA_PLATFORM=xcb "$tools/window_picture" grab "$(xwininfo -root | awk '/Window id/{print $4}')" \
-            "$PADANKA_FAILURE_PICTURES/failure-$failures.png" >/dev/null 2>&1 || true
-    fi
-}
-
-game_window_found() {
-    window=$(xdotool search --onlyvisible --name '^Padanka 2000$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ]
-}
-
-# Starts a Windows program of the game, with any further arguments, and waits
-# for its main window.
-start_windows_game() {
-    local folder=$1
-    (cd "$folder" && exec "$here/run_under_wine.sh" ./padanka2000.exe "${@:2}" \
-        >>"$workdir/log" 2>&1) &
-    game=$!
-    # Searched again and again: Wine's first start makes and ends windows of
-    # its own while the search looks at them.
-    wait_until 90 game_window_found || { echo "no window appeared"; cat "$workdir/log"; exit 1; }
-    # The pointer rests away from the buttons, whose frames follow it.
-    xdotool mousemove 0 0
-    sleep 1.5
-}
-
-window_count() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
-window_shown() { [ "$(window_count "$1")" -gt 0 ]; }
-wait_for_window() {
-    wait_until 30 window_shown "$1" || { fail "no window \"$1\""; return 1; }
-}
-
-# How many windows of the game show: the menu is one more.
-shown_windows() { xdotool search --onlyvisible --class '^padanka2000\.exe$' 2>/dev/null | wc -l; }
-more_windows_than() { [ "$(shown_windows)" -gt "$1" ]; }
-
-# The n-th item of the menu behind "Volby": 1 "Nová hra", 2 "Otevřít hru",
-# 3 "Uložit hru", 4 "Top10", 6 "Vybrat skin". Windows' menus let the arrow keys
-# stop on a greyed item too, so every item counts.
-choose() {
-    local downs=$1 before
-    before=$(shown_windows)
-    xdotool mousemove --window "$window" 260 393 click 1
-    wait_until 10 more_windows_than "$before" || fail "the menu did not open"
-    # Keys sent at once can reach Wine's menu before it takes the keyboard.
-    sleep 1
-    for _ in $(seq "$downs"); do xdotool key Down; done
-    xdotool key Return
-    sleep 1
-}
+source "$(dirname "$0")/wine_game.sh"
 
 matches_skin() {
     local skin=$1 picture=$workdir/window.png
     QT_QPA_PLATFORM=xcb "$tools/window_picture" grab "$window" "$picture" >/dev/null
     QT_QPA_PLATFORM=offscreen "$tools/window_picture" skin "$picture" "$skin"
-}
-
-# Types a file name into the file dialog that has just opened and accepts it.
-answer_file_dialog() {
-    wait_for_window "$1" || return 0
-    sleep 1
-    xdotool type --delay 50 "$2"
-    xdotool key Return
-    sleep 2
 }
 
 # Ends the game with its close box, or with Alt+F4 given "alt+F4".
@@ -207,7 +138,7 @@ icon_at_once() {
     shown=$(xprop -id "$window" -notype 32c _NET_WM_ICON 2>/dev/null | sed 's/^_NET_WM_ICON = //')
     [[ "$shown" == "$expected"* ]]
 }
-(cd "$program" && exec "$here/run_under_wine.sh" ./padanka2000.exe >>"$workdir/log" 2>&1) &
+(cd "$program" && exec "$wine_tests/run_under_wine.sh" ./padanka2000.exe >>"$workdir/log" 2>&1) &
 game=$!
 wait_until 90 game_window_found || { echo "no window appeared"; cat "$workdir/log"; exit 1; }
 icon_at_once || fail "the window does not show the game's icon from its first sight"
@@ -241,7 +172,7 @@ answer=$(cd "$program" && wine_run ./padanka2000.exe --bogus a.pds 2>&1 >/dev/nu
 [ "$answer" = "Neznámá volba: --bogus" ] || fail "--bogus was refused with \"$answer\""
 # Started as Explorer starts a program, without a console or standard handles:
 # the refusal shows in a box.
-(cd "$program" && exec "$here/run_under_wine.sh" start /wait /unix "$program/padanka2000.exe" \
+(cd "$program" && exec "$wine_tests/run_under_wine.sh" start /wait /unix "$program/padanka2000.exe" \
     --bogus >>"$workdir/log" 2>&1) &
 game=$!
 if wait_until 30 game_window_found; then
@@ -331,7 +262,7 @@ grep -qF '@="C:\\Program Files\\Padanka 2000\\padanka2000.exe,0"' <<<"$class" ||
 grep -qF '@="\"C:\\Program Files\\Padanka 2000\\padanka2000.exe\" \"%1\""' <<<"$class" ||
     fail "the type has not the game's open command: $class"
 # Opened as Explorer opens a file: through the type's open command.
-(cd "$given" && exec "$here/run_under_wine.sh" start /wait /unix "$given/Úroveň ěščřž.pds" \
+(cd "$given" && exec "$wine_tests/run_under_wine.sh" start /wait /unix "$given/Úroveň ěščřž.pds" \
     >>"$workdir/log" 2>&1) &
 game=$!
 if wait_until 90 game_window_found; then
