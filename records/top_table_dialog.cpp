@@ -51,7 +51,7 @@ void SetRightAligned(QLabel& label, const QString& text) {
 } // namespace
 
 TForm5::TForm5(PlayerFolders folders, UserDialogs& dialogs, QWidget* parent)
-    : EscapeProofDialog(parent), folders_(std::move(folders)), dialogs_(dialogs) {
+    : QDialog(parent), folders_(std::move(folders)), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Ti nejlepší"));
     setFixedSize(layout::TopTableSize);
