@@ -1,11 +1,16 @@
 #include "layout/window_layout.h"
 #include "platform/widgets/picture_button.h"
+#include "platform/widgets/picture_control.h"
+#include "platform/widgets/picture_text.h"
 #include "platform/widgets/surface.h"
 #include "platform/widgets/surface_accessibility.h"
 #include "support/game_fixture.h"
 
+#include "records/top_table_dialog.h"
+
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -345,6 +350,74 @@ TEST_F(AccessibilityTest, ThePreviewIsNamedAsTheMenuItemThatShowsIt) {
               "Preview");
 }
 
+TEST_F(AccessibilityTest, TheHighScoreTableReadsAsTenRowsUnderColumnHeaders) {
+    folder->WriteTopTable({900, 800, 700, 600, 500, 400, 300, 200, 100, -5});
+    Choose(QStringLiteral("Top10"));
+    TForm5& dialog = program->Form5();
+    ASSERT_TRUE(dialog.isVisible());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
+    QAccessibleInterface* heading = ChildNamed(window, QString::fromUtf8("Nejlepších 10"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->role(), QAccessible::StaticText);
+
+    QAccessibleInterface* table = nullptr;
+    for (int i = 0; i < window->childCount(); ++i) {
+        if (window->child(i)->role() == QAccessible::Table) {
+            table = window->child(i);
+        }
+    }
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 10);
+    ASSERT_EQ(grid->columnCount(), 3);
+    const char* headers[] = {"Pořadí", "Jméno", "Skóre"};
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(grid->columnDescription(column), QString::fromUtf8(headers[column]));
+    }
+    const std::array<std::int32_t, 10> scores{900, 800, 700, 600, 500, 400, 300, 200, 100, -5};
+    for (int row = 0; row < 10; ++row) {
+        SCOPED_TRACE(row);
+        const QString words[] = {
+            QStringLiteral("%1.").arg(row + 1),
+            dialog.findChild<QLabel*>(QStringLiteral("Label%1").arg(11 + row))->text(),
+            QString::number(scores[std::size_t(row)])};
+        for (int column = 0; column < 3; ++column) {
+            QAccessibleInterface* cell = grid->cellAt(row, column);
+            ASSERT_NE(cell, nullptr) << column;
+            EXPECT_EQ(cell->role(), QAccessible::Cell);
+            EXPECT_EQ(cell->text(QAccessible::Name), words[column]) << column;
+            EXPECT_EQ(cell->parent(), table);
+            EXPECT_EQ(table->child(table->indexOfChild(cell)), cell);
+            QAccessibleTableCellInterface* place = cell->tableCellInterface();
+            ASSERT_NE(place, nullptr);
+            EXPECT_EQ(place->rowIndex(), row);
+            EXPECT_EQ(place->columnIndex(), column);
+            ASSERT_EQ(place->columnHeaderCells().size(), 1);
+            QAccessibleInterface* header = place->columnHeaderCells().front();
+            EXPECT_EQ(header->role(), QAccessible::ColumnHeader);
+            EXPECT_EQ(header->text(QAccessible::Name), QString::fromUtf8(headers[column]));
+            const QRect shown = cell->rect();
+            EXPECT_EQ(table->childAt(shown.center().x(), shown.center().y()), cell) << column;
+        }
+    }
+    EXPECT_EQ(grid->cellAt(10, 0), nullptr);
+    EXPECT_EQ(grid->cellAt(0, 3), nullptr);
+    // Every child is a header or a cell that knows its place: a reader asking
+    // for a child's row or column finds one.
+    for (int i = 0; i < table->childCount(); ++i) {
+        ASSERT_NE(table->child(i), nullptr) << i;
+        EXPECT_NE(table->child(i)->tableCellInterface(), nullptr) << i;
+    }
+}
+
+TEST_F(AccessibilityTest, TheNameEntryTellsThePlaceAndTheScoreThatEarnedIt) {
+    program->Form6().ShowForPlace(4, 395);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(&program->Form6())->text(QAccessible::Description),
+        QString::fromUtf8("Máš 4. nejlepší skóre (395), napiš se!"));
+}
+
 TEST(SurfaceAccessibility, AButtonsInterfaceGoesWithTheButtonAndHiddenOnesAreLeftOut) {
     Surface surface;
     surface.resize(100, 50);
@@ -373,6 +446,18 @@ TEST(SurfaceAccessibility, AButtonsInterfaceGoesWithTheButtonAndHiddenOnesAreLef
     EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
     ASSERT_EQ(window->childCount(), 1);
     EXPECT_EQ(window->child(0)->text(QAccessible::Name), "druhé");
+}
+
+// The digits and the about picture keep the pointer: a press on them is theirs.
+TEST(SurfaceAccessibility, WordsOverAPictureLeaveItThePointer) {
+    Surface surface;
+    surface.resize(100, 50);
+    PictureControl picture(surface, QRect(0, 0, 100, 50));
+    PictureText words(surface, QRect(0, 0, 100, 50), QStringLiteral("slova"));
+    words.SetText(QStringLiteral("slova"));
+    EXPECT_EQ(surface.ControlAt({10, 10}), &picture);
+    EXPECT_EQ(ChildNamed(QAccessible::queryAccessibleInterface(&surface), "slova")->role(),
+              QAccessible::StaticText);
 }
 
 } // namespace
