@@ -17,8 +17,9 @@ ShadowLabel::ShadowLabel(const QString& text, const QColor& colour, const QColor
                          int shadowDepth, QWidget* parent)
     : QWidget(parent), text_(text), colour_(colour), shadowColour_(shadowColour),
       shadowDepth_(shadowDepth) {
-    setAccessibleName(text);
+    // Naming tells assistive technology, which asks the factory at once.
     QAccessible::installFactory(ShadowLabelAccessibilityFactory);
+    setAccessibleName(text);
 }
 
 void ShadowLabel::paintEvent(QPaintEvent*) {
