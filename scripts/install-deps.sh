@@ -52,6 +52,11 @@ everything+=(
 # The Wayland check: a compositor that runs without a screen.
 everything+=(weston)
 
+# The tests that start the program: its session bus (dbus-send asks whether it
+# answers), the backtraces of a program that shows no window in time, and the
+# trace of the programs it runs.
+everything+=(dbus-bin gdb strace)
+
 case "${1:-}" in
   --package) packages=("${package_build[@]}") test_accounts=no ;;
   "") packages=("${everything[@]}") test_accounts=yes ;;

@@ -19,7 +19,7 @@ floor=$root/build-windows/tests-bin/floor_window.exe
 
 source tests/x_session.sh
 export PADANKA_WINEPREFIX=$workdir/wine PADANKA_WINE_DISPLAY=1 WINEPREFIX=$workdir/wine
-trap 'kill "$xserver" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$workdir"' EXIT
+at_exit 'wineserver -k 2>/dev/null'
 
 folder=$workdir/Padanka2000
 unzip -q "$zip" -d "$workdir/unpacked"

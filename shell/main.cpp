@@ -5,12 +5,12 @@
 #include "platform/files/program_folder_location.h"
 #include "platform/input/gamepad_input.h"
 #include "platform/system/after_first_paint.h"
+#include "platform/system/end_requests.h"
 #include "platform/system/error.h"
 #include "platform/system/path_text.h"
 #include "platform/system/process_end.h"
 #include "platform/system/random_source.h"
 #include "platform/system/startup_timeline.h"
-#include "platform/system/termination_signals.h"
 #include "platform/timer/qt_timer_clock.h"
 #include "platform/timer/stall_probe.h"
 #include "platform/widgets/fonts.h"
@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
         return *exitCode;
     }
     padanka::MarkStartupStep("main entered");
+    padanka::PrepareWindowSystem();
     padanka::FontListLoading fontList;
     padanka::SkinPreload skinPreload([] {
         const std::filesystem::path executableDir = padanka::ExecutableFolder();
@@ -57,7 +58,6 @@ int main(int argc, char** argv) {
                    : padanka::StartSkinFolder(executableDir, PADANKA_DATA_FROM_EXECUTABLE);
     });
     padanka::ClockSeededRandom random;
-    padanka::PrepareWindowSystem();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Padanka 2000"));
     // Lets the desktop match the window to its menu entry and icon.
@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
     try {
         padanka::Program program(services);
         // kill, logout and Ctrl+C end the program as closing its window does.
-        const padanka::TerminationSignals termination([&program] { program.Form1().close(); });
+        const std::unique_ptr<QObject> endRequests =
+            padanka::WatchEndRequests([&program] { program.Form1().close(); });
         // The window shows without its icon; the icon is read once it has been
         // painted, as the PNG it is: Qt would otherwise load every picture
         // format's plugin to find out.

@@ -19,10 +19,7 @@ data_folder=$prefix/share/games/padanka2000
 app_id=cz.vorlak.padanka2000
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-workdir=$(mktemp -d)
-xserver=
-game=
-trap 'kill -KILL $game $xserver 2>/dev/null || true; rm -rf "$workdir"' EXIT
+source "$here/x_session.sh"
 
 # What the generator draws now is what must be installed, nothing less or more;
 # the icon sizes are this check's own expectation.
@@ -91,23 +88,14 @@ echo "installed: exactly the shipped files, the data as the generator draws it"
 # Started from PREFIX/games in an X server, the game must take its default skin
 # from the installed data folder, and its window must carry the class its
 # desktop entry names.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
-xserver=$!
-for _ in $(seq 50); do [ -s "$workdir/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$workdir/display")
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-(unset QT_QPA_PLATFORM; cd "$workdir" && XDG_CONFIG_HOME=$workdir exec "$executable" >/dev/null 2>&1) &
-game=$!
 window_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$app_id.desktop")
-timeout 20 xdotool search --sync --onlyvisible --class "^$window_class\$" >/dev/null ||
+start_game "$executable"
+xdotool search --onlyvisible --class "^$window_class\$" >/dev/null ||
     fail "no window of class \"$window_class\""
-settings=$workdir/Vorlak/P2000.conf
+settings=$XDG_CONFIG_HOME/Vorlak/P2000.conf
 expected="Skin=$(readlink -f "$data_folder")/skins/SpacePadanka 2001/"
 grep -qxF "$expected" "$settings" || fail "the stored skin is not \"$expected\": $(cat "$settings")"
-kill -KILL "$game" "$xserver" 2>/dev/null || true
-wait 2>/dev/null || true
-game=
-xserver=
+end_game
 [ "$failures" -eq 0 ] || exit 1
 echo "the game in $prefix/games finds its data in $data_folder; window matches its desktop entry"
 

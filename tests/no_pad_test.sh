@@ -14,10 +14,9 @@ start_sound_server "$workdir" none
 
 start_game "$program"
 # The pads are first looked for a second after the start.
-sleep 2
-watches=$(find "/proc/$game/fd" -lname 'anon_inode:inotify' | wc -l)
-echo "inotify watches: $watches"
-[ "$watches" -ge 1 ] || { echo "the input devices are not watched"; exit 1; }
+watching() { [ "$(find "/proc/$game/fd" -lname 'anon_inode:inotify' | wc -l)" -ge 1 ]; }
+wait_for 60 "the game watching the input devices" watching
+echo "the input devices are watched"
 if grep -q libSDL2 "/proc/$game/maps"; then
   echo "SDL was loaded"
   exit 1

@@ -59,6 +59,9 @@ bool AskX(std::optional<KeyRepeat>& repeat) {
 
 } // namespace
 
+// On X (also XWayland) the X server keeps the repeat, as the player's settings
+// set it; Qt passes on neither the delay nor, here, the rate, so the X server is
+// asked, and elsewhere (Wayland alone) only Qt's rate is known.
 std::optional<KeyRepeat> DesktopKeyRepeat() {
     std::optional<KeyRepeat> repeat;
     if (AskX(repeat)) {

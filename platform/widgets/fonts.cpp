@@ -1,6 +1,8 @@
 #include "platform/widgets/fonts.h"
 
-#include "platform/widgets/font_configuration.h"
+#ifndef _WIN32
+#include "platform/widgets/widgets_unix.h"
+#endif
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -53,7 +55,10 @@ void FontListLoading::Tell(Application state) {
 // it loads the list under its own lock, so a text measured meanwhile waits for
 // it and never loads it twice.
 void FontListLoading::Load() {
+    // Windows keeps its fonts in the system, with no configuration to read first.
+#ifndef _WIN32
     ReadFontConfiguration();
+#endif
     std::unique_lock lock(mutex_);
     told_.wait(lock, [this] { return application_ != Application::Coming; });
     if (application_ == Application::Made) {

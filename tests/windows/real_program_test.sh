@@ -20,9 +20,7 @@ tools=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../x_session.sh"
 export PADANKA_WINEPREFIX=$workdir/wine PADANKA_WINE_DISPLAY=1
-trap 'kill "$game" "$xserver" 2>/dev/null || true
-      WINEPREFIX=$PADANKA_WINEPREFIX wineserver -k 2>/dev/null || true
-      rm -rf "$workdir"' EXIT
+at_exit 'WINEPREFIX=$PADANKA_WINEPREFIX wineserver -k 2>/dev/null'
 wine_run() { "$here/run_under_wine.sh" "$@"; }
 failures=0
 # With PADANKA_FAILURE_PICTURES naming a folder, the screen at each failure is kept there.

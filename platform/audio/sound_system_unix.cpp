@@ -1,5 +1,6 @@
-#include "platform/audio/sound_device_presence.h"
+#include "platform/audio/sound_system_unix.h"
 
+#include <dlfcn.h>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -61,11 +62,26 @@ bool PipeWireMayExist(const Environment& environment) {
     return !runtime.empty() && Exists(std::filesystem::path(runtime) / remote);
 }
 
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 } // namespace
 
 bool SoundDeviceMayExist(const Environment& environment, const std::filesystem::path& soundCards) {
     return !Value(environment, "SDL_AUDIODRIVER").empty() || PulseServerMayExist(environment) ||
            PipeWireMayExist(environment) || HasPlaybackDevice(soundCards);
+}
+
+// libasound has come with SDL when SDL was built against it.
+void SilenceSoundSystemMessages() {
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD)) {
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+            set(IgnoreAlsaError);
+        }
+        dlclose(alsa);
+    }
 }
 
 } // namespace padanka
