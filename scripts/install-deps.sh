@@ -57,6 +57,10 @@ everything+=(weston)
 # trace of the programs it runs.
 everything+=(dbus-bin gdb strace)
 
+# The screen-reader check: the accessibility bus and its registry, the Python
+# client a screen reader is built on, and a window manager, as a desktop has.
+everything+=(at-spi2-core python3-pyatspi openbox)
+
 case "${1:-}" in
   --package) packages=("${package_build[@]}") test_accounts=no ;;
   "") packages=("${everything[@]}") test_accounts=yes ;;
