@@ -128,10 +128,13 @@ def main_frame():
                     lambda: window(APPLICATION))
 
 
+def x_window():
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Padanka 2000$"],
+                          check=True, capture_output=True, text=True).stdout.split()[0]
+
+
 def x_geometry():
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Padanka 2000$"],
-                         check=True, capture_output=True, text=True).stdout.split()
-    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", ids[0]], check=True,
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", x_window()], check=True,
                            capture_output=True, text=True).stdout
     values = dict(line.split("=", 1) for line in shell.split())
     return tuple(int(values[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
@@ -234,6 +237,26 @@ def active(frame):
     return frame.getState().contains(pyatspi.STATE_ACTIVE)
 
 
+def about_box(frame):
+    """Opened by the reader's press action, as no key of the game opens it."""
+    button = child(frame, pyatspi.ROLE_PUSH_BUTTON, "Informace")
+    actions = button.queryAction()
+    names = [actions.getName(index) for index in range(actions.nActions)]
+    check("Press" in names, f"the about button offers {names}")
+    actions.doAction(names.index("Press"))
+    box = wait_for("the about box showing", SHORT, lambda: window("O aplikaci Padanka"))
+    words = {c.name: c.getRoleName() for c in children(box)}
+    for line in ("Padanka 2000", "Hra je šířena zdarma.", "v. 1.03"):
+        check(words.get(line) == "label", f"the about box tells {words}, not {line!r} as text")
+    check(words.get("OK") == "push button", f"the about box has no OK button: {words}")
+    wait_for("the about box taking the keys", SHORT,
+             lambda: box.getState().contains(pyatspi.STATE_ACTIVE))
+    key("Escape")
+    wait_for("the about box closing on Esc", SHORT, lambda: window("O aplikaci Padanka") is None)
+    # As after its OK: the keys come back to the game's window.
+    wait_for("the main window active again", SHORT, lambda: active(frame))
+
+
 def drag_window(frame):
     """Drags the window by its background, the one thing here done by mouse."""
     x, y, _, _ = x_geometry()
@@ -251,6 +274,9 @@ def play():
     frame = main_frame()
     check_main_tree(frame, "0", "0", "F3-Pauza", "")
     print("the tree at the start is right")
+
+    about_box(frame)
+    print("the about box tells its words and closes with Esc")
 
     for keys in (("Menu",), ("shift+F10",)):
         open_menu(keys, frame)
