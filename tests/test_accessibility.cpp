@@ -248,6 +248,18 @@ TEST_F(AccessibilityTest, ScoreAndLevelReadAsTheNumbersShownAndEveryShowingIsHea
     EXPECT_TRUE(listener.HeardValue(score, 395));
     EXPECT_EQ(score->valueInterface()->currentValue(), QVariant(395));
 
+    // An opened game tells its score and level anew, changed or not.
+    const QString saved = QString::fromStdString((folder->Path() / "hra.pds").string());
+    dialogs.fileAnswers.push_back(saved);
+    Choose(QStringLiteral("Uložit hru"));
+    PressKey(Qt::Key_F3);
+    listener.Forget();
+    dialogs.fileAnswers.push_back(saved);
+    Choose(QStringLiteral("Otevřít hru"));
+    ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors.join(' ').toStdString();
+    EXPECT_TRUE(listener.HeardText(score, "395"));
+    EXPECT_TRUE(listener.HeardText(level, "1"));
+
     // As the digits show them: saturated.
     const struct {
         std::int32_t score;
