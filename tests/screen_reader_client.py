@@ -128,16 +128,24 @@ def main_frame():
                     lambda: window(APPLICATION))
 
 
-def x_window():
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Padanka 2000$"],
+def x_window(title):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
                           check=True, capture_output=True, text=True).stdout.split()[0]
 
 
-def x_geometry():
-    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", x_window()], check=True,
-                           capture_output=True, text=True).stdout
+def x_geometry(title=APPLICATION):
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", x_window(title)],
+                           check=True, capture_output=True, text=True).stdout
     values = dict(line.split("=", 1) for line in shell.split())
     return tuple(int(values[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def check_place(node, title):
+    try:
+        wait_for(f"the reader told where {title!r} stands", SHORT,
+                 lambda: extents(node) == x_geometry(title))
+    except Failure as failure:
+        raise Failure(f"{failure}: told {extents(node)}, shown {x_geometry(title)}") from None
 
 
 def readouts(frame):
@@ -147,8 +155,7 @@ def readouts(frame):
 
 def check_main_tree(frame, score, level, pause, game_over):
     """The main window as the reader meets it in any state."""
-    check(extents(frame) == x_geometry(),
-          f"the main window is told at {extents(frame)}, it stands at {x_geometry()}")
+    check_place(frame, APPLICATION)
     labels = readouts(frame)
     check(text_of(labels["Skóre"]) == score, f"score {text_of(labels['Skóre'])!r}, not {score!r}")
     check(text_of(labels["Úroveň"]) == level,
@@ -245,6 +252,7 @@ def about_box(frame):
     check("Press" in names, f"the about button offers {names}")
     actions.doAction(names.index("Press"))
     box = wait_for("the about box showing", SHORT, lambda: window("O aplikaci Padanka"))
+    check_place(box, "O aplikaci Padanka")
     words = {c.name: c.getRoleName() for c in children(box)}
     for line in ("Padanka 2000", "Hra je šířena zdarma.", "v. 1.03"):
         check(words.get(line) == "label", f"the about box tells {words}, not {line!r} as text")
@@ -264,8 +272,6 @@ def drag_window(frame):
                     "mousemove", str(x + 140), str(y + 50), "mousemove", str(x + 180),
                     str(y + 70), "mouseup", "1"], check=True)
     wait_for("the window moving with the drag", SHORT, lambda: x_geometry()[:2] != (x, y))
-    wait_for("the reader told the moved window's place", SHORT,
-             lambda: extents(frame) == x_geometry())
     check_main_tree(frame, text_of(readouts(frame)["Skóre"]), text_of(readouts(frame)["Úroveň"]),
                     "F3-Pauza", "Konec hry")
 
@@ -341,8 +347,7 @@ def play():
 
     choose("Top10", frame)
     dialog = wait_for("the table showing", SHORT, lambda: window("Ti nejlepší"))
-    heading = child(dialog, pyatspi.ROLE_LABEL, "Nejlepších 10")
-    check(heading is not None, "no heading")
+    child(dialog, pyatspi.ROLE_LABEL, "Nejlepších 10")
     grid = child(dialog, pyatspi.ROLE_TABLE).queryTable()
     check((grid.nRows, grid.nColumns) == (10, 3),
           f"the table has {grid.nRows} rows and {grid.nColumns} columns")
