@@ -1,14 +1,12 @@
 #include "shell/command_line.h"
 
 #include "platform/system/path_text.h"
+#include "platform/widgets/czech_texts.h"
 #include "shell/qt_options.h"
 #include "shell/skin_report.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <iostream>
 
 namespace padanka {
@@ -61,11 +59,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     }
     QCoreApplication application(argc, argv);
     // The parser's own texts ("Usage:", "Options:") in Czech like ours.
-    QTranslator czech;
-    if (czech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&czech);
-    }
+    const CzechTexts czech;
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

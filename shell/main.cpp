@@ -13,6 +13,7 @@
 #include "platform/system/startup_timeline.h"
 #include "platform/timer/qt_timer_clock.h"
 #include "platform/timer/stall_probe.h"
+#include "platform/widgets/czech_texts.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/user_dialogs.h"
 #include "platform/widgets/window_system.h"
@@ -25,11 +26,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QTranslator>
 
 namespace padanka {
 namespace {
@@ -63,11 +61,7 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("cz.vorlak.padanka2000"));
     // Qt's own buttons and file dialogs speak Czech like the rest of the game.
-    QTranslator czech;
-    if (czech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&czech);
-    }
+    const padanka::CzechTexts czech;
     padanka::RegisterFontSubstitutes();
     fontList.ApplicationMade();
 

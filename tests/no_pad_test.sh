@@ -3,13 +3,11 @@
 # watches the input devices, and SDL is never loaded.
 set -euo pipefail
 program=$1
-here=$(dirname "$0")
 if compgen -G "/dev/snd/pcmC*p" >/dev/null || compgen -G "/dev/input/js*" >/dev/null; then
   echo "this machine has a sound card or a joystick, which load SDL"
   exit 77
 fi
-source "$here/x_session.sh"
-source "$here/sound_session.sh"
+source "$(dirname "$0")/x_session.sh"
 start_sound_server "$workdir" none
 
 start_game "$program"

@@ -6,11 +6,8 @@
 # stopped in the middle of a game after its sounds were heard, and a healthy
 # one ended 50 ms after a sound.
 set -euo pipefail
-program=$1
-condition=$2
-here=$(dirname "$0")
-source "$here/x_session.sh"
-source "$here/sound_session.sh"
+program=$1 condition=$2
+source "$(dirname "$0")/x_session.sh"
 
 # The close box at the top right, and the menu behind "Volby".
 close_box() { xdotool mousemove --window "$window" 320 13 click 1; }

@@ -4,11 +4,8 @@
 # appears open the menu, nothing is printed on the terminal, and with a server
 # the game's sounds reach the server's null sink.
 set -euo pipefail
-program=$1
-condition=$2
-here=$(dirname "$0")
-source "$here/x_session.sh"
-source "$here/sound_session.sh"
+program=$1 condition=$2
+source "$(dirname "$0")/x_session.sh"
 start_sound_server "$workdir" "$condition"
 
 game_stream_on_sink() {

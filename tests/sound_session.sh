@@ -72,6 +72,10 @@ start_sound_server() {
   if declare -F at_exit >/dev/null; then at_exit stop_sound_server; fi
   local server=PulseAudio
   [ "$condition" = pulseaudio ] || server="PipeWire's pulse server"
+  # Asked before its socket is there, a client makes the server's folder of the
+  # runtime folder itself, and pipewire-pulse then refuses to start.
+  sound_wait_for "$sound_wait" "$server did not open its socket" \
+    test -S "$XDG_RUNTIME_DIR/pulse/native"
   sound_wait_for "$sound_wait" "$server did not answer" sound_server_answers
   sound_wait_for "$sound_wait" "$server did not take the null sink" \
     pactl load-module module-null-sink sink_name=nullsink

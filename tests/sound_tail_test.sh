@@ -6,11 +6,8 @@
 # case: the server starts playing only once its buffer has filled, long after
 # the game handed the sound over. Every sound must reach the sink whole.
 set -euo pipefail
-program=$1
-condition=$2
-here=$(dirname "$0")
-source "$here/x_session.sh"
-source "$here/sound_session.sh"
+program=$1 condition=$2
+source "$(dirname "$0")/x_session.sh"
 recorder= watcher=
 at_exit 'kill $recorder $watcher 2>/dev/null'
 start_sound_server "$workdir" "$condition"

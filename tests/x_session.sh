@@ -1,7 +1,8 @@
 # Sourced by every test that runs the real program: the world of a desktop
 # session, all gone when the test ends: a private X server, a session bus of
 # its own (as dbus-run-session gives one), a fresh settings folder and a
-# scratch folder, $workdir. Set before sourcing, where a test needs it:
+# scratch folder, $workdir; and start_sound_server, for a sound server as
+# desktops have it (sound_session.sh). Set before sourcing, where a test needs it:
 #   x_screen=WxHxD      another screen than 1024x768x24
 #   x_server=no         no X server yet: start_x_server starts one (or several)
 #   session_bus=none    the bus explicitly absent, for a test about no bus
@@ -10,6 +11,7 @@
 # two-core machine running the sanitizers' build, and fails at once saying what
 # it waited for. A program that shows no window in time has every thread of its
 # process group shown (gdb) before it is ended.
+source "$(dirname "${BASH_SOURCE[0]}")/sound_session.sh"
 workdir=$(mktemp -d)
 game=
 session_processes=()

@@ -21,6 +21,6 @@ inline constexpr unsigned FastestRepeatIntervalMs = 10;
 // The repeat a desktop asks for, kept within what a keyboard repeat can be.
 KeyRepeat BoundedKeyRepeat(unsigned delayMs, unsigned intervalMs);
 // The same for a desktop that gives a rate in repeats per second.
-KeyRepeat KeyRepeatAtRate(unsigned delayMs, int ratePerSecond);
+KeyRepeat KeyRepeatAtRate(unsigned delayMs, double ratePerSecond);
 
 } // namespace padanka

@@ -57,6 +57,15 @@ bool AskX(std::optional<KeyRepeat>& repeat) {
     return true;
 }
 
+// Qt 6.5 gives the rate in fractions too, and 6.8 deprecates the whole-number call.
+double QtKeyRepeatRate() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return QGuiApplication::styleHints()->keyboardAutoRepeatRateF();
+#else
+    return QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+#endif
+}
+
 } // namespace
 
 // On X (also XWayland) the X server keeps the repeat, as the player's settings
@@ -67,8 +76,7 @@ std::optional<KeyRepeat> DesktopKeyRepeat() {
     if (AskX(repeat)) {
         return repeat;
     }
-    return KeyRepeatAtRate(FallbackDelayMs,
-                           QGuiApplication::styleHints()->keyboardAutoRepeatRate());
+    return KeyRepeatAtRate(FallbackDelayMs, QtKeyRepeatRate());
 }
 
 } // namespace padanka
