@@ -55,7 +55,8 @@ protected:
     // Keeps the top left corner; what the old size covered is painted again.
     void Resize(const QSize& size);
     // Tells assistive technology that the words shown, and with them perhaps the
-    // name, changed from these; silent while the window is not on the screen.
+    // name, changed from these; silent while the window is not on the screen or
+    // nobody listens.
     void AnnounceChange(const QString& textBefore, const QString& nameBefore) const;
 
 private:
