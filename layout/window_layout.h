@@ -60,5 +60,17 @@ constexpr QRect PreviewCell(int column, int row) {
 inline constexpr QSize AboutSize{303, 236};
 inline constexpr QRect AboutVersionText{17, 166, 52, 26};
 inline constexpr QRect AboutOkButton{113, 200, 76, 28};
+// The words the about picture shows, each with the band it is drawn across
+// (UTF-8): the generator draws them, the box tells them to assistive technology.
+struct AboutLine {
+    const char* Text;
+    QRect Band;
+};
+inline constexpr std::array<AboutLine, 4> AboutLines{{
+    {"Padanka 2000", {0, 22, 303, 38}},
+    {"Padající kostky pro volné chvíle.", {0, 63, 303, 17}},
+    {"© 2026 Vývojáři Padanka 2000", {0, 96, 303, 16}},
+    {"Hra je šířena zdarma.", {0, 114, 303, 16}},
+}};
 
 } // namespace padanka::layout

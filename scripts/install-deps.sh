@@ -61,6 +61,10 @@ everything+=(weston)
 # trace of the programs it runs.
 everything+=(dbus-bin gdb strace)
 
+# The screen-reader check: the accessibility bus and its registry, the Python
+# client a screen reader is built on, and a window manager, as a desktop has.
+everything+=(at-spi2-core python3-pyatspi openbox)
+
 # The Debian 13 check (scripts/debian13.sh) makes its system with mmdebstrap.
 everything+=(mmdebstrap)
 

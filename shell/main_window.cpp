@@ -115,18 +115,22 @@ void TForm1::CreateControls() {
 
     volby_ = std::make_unique<PictureButton>(*this, layout::OptionsButton,
                                              PictureButton::Frame::OnHover);
+    volby_->SetAccessibleName(QStringLiteral("Volby"));
     volby_->SetHint(QStringLiteral("Změny nastavení"));
-    volby_->OnClick = [this] { Guarded([this] { VolbyClick(); }); };
+    volby_->OnClick = [this] { Guarded([this] { VolbyClick(QCursor::pos()); }); };
     about_ =
         std::make_unique<PictureButton>(*this, layout::AboutButton, PictureButton::Frame::OnHover);
+    about_->SetAccessibleName(QStringLiteral("Informace"));
     about_->SetHint(QStringLiteral("Informace o hře Padanka 2000"));
     about_->OnClick = [this] { Guarded([this] { companions_->ShowAboutBox(); }); };
     mini_ = std::make_unique<PictureButton>(*this, layout::MinimiseButton,
                                             PictureButton::Frame::OnHover);
+    mini_->SetAccessibleName(QStringLiteral("Minimalizovat"));
     mini_->SetHint(QStringLiteral("Minimalizuje Padanka 2000"));
     mini_->OnClick = [this] { MiniClick(); };
     koncos_ =
         std::make_unique<PictureButton>(*this, layout::CloseButton, PictureButton::Frame::OnHover);
+    koncos_->SetAccessibleName(QStringLiteral("Konec"));
     koncos_->SetHint(QStringLiteral("Ukončí Padanka 2000"));
     koncos_->OnClick = [this] { Guarded([this] { flow_->KonecClick(); }); };
 
@@ -185,9 +189,9 @@ void TForm1::Report(const QString& text) {
     services_.Dialogs.ReportError(this, text);
 }
 
-void TForm1::VolbyClick() {
+void TForm1::VolbyClick(const QPoint& screenPosition) {
     TimerHold hold(casovac_);
-    menu_->Popup(QCursor::pos());
+    menu_->Popup(screenPosition);
     volby_->SetEnabled(false);
     volby_->SetEnabled(true);
 }
@@ -240,6 +244,11 @@ void TForm1::GameKeyUp(int key) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (OpensOptionsMenu(event->key(), event->modifiers())) {
+        const QPoint atButton = mapToGlobal(volby_->Geometry().center());
+        Guarded([&] { VolbyClick(atButton); });
+        return;
+    }
     if (const int key = VirtualKeyOf(event->key()); key != 0) {
         GameKeyDown(key);
     }

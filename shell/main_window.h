@@ -102,7 +102,9 @@ private:
     void CreateMenu();
     void CreateControls();
     void CreateBoardCells();
-    void VolbyClick();
+    // Opens the options menu at this place on the screen: the pointer's for a
+    // click, the button's own for a key.
+    void VolbyClick(const QPoint& screenPosition);
     void UlozitClick();
     void OtevritClick();
     void OpenGameFile(const std::filesystem::path& file);
