@@ -37,7 +37,12 @@ inline constexpr QSize OptionsPicture{76, 21};
 inline constexpr QRect AboutButton{280, 5, 16, 16};
 inline constexpr QRect MinimiseButton{296, 5, 16, 16};
 inline constexpr QRect CloseButton{312, 5, 16, 16};
+// The pause label's corner and its least size; it grows to the right with its caption.
 inline constexpr QRect PauseLabel{226, 420, 45, 13};
+// The see-through slot the shipped skins leave for the pause label: wide and
+// high enough for its longer caption in every system's window font, with a
+// little of the window's black around it.
+inline constexpr QRect PauseSlot{224, 419, 101, 17};
 inline constexpr QRect GameOverLabel{32, 201, 149, 70};
 
 // The preview window, glued to the main window's right edge.
@@ -55,5 +60,17 @@ constexpr QRect PreviewCell(int column, int row) {
 inline constexpr QSize AboutSize{303, 236};
 inline constexpr QRect AboutVersionText{17, 166, 52, 26};
 inline constexpr QRect AboutOkButton{113, 200, 76, 28};
+// The words the about picture shows, each with the band it is drawn across
+// (UTF-8): the generator draws them, the box tells them to assistive technology.
+struct AboutLine {
+    const char* Text;
+    QRect Band;
+};
+inline constexpr std::array<AboutLine, 4> AboutLines{{
+    {"Padanka 2000", {0, 22, 303, 38}},
+    {"Padající kostky pro volné chvíle.", {0, 63, 303, 17}},
+    {"© 2026 Vývojáři Padanka 2000", {0, 96, 303, 16}},
+    {"Hra je šířena zdarma.", {0, 114, 303, 16}},
+}};
 
 } // namespace padanka::layout

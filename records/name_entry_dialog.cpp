@@ -75,8 +75,13 @@ void TForm6::ShowForPlace(int earnedRank, std::int32_t earnedScore) {
     }
 }
 
+// The place is drawn apart from its words; a screen reader hears the whole
+// line, and the score that earned the place, which the dialog does not show.
 void TForm6::FormShow() {
     rank_->setText(QString::number(earnedRank_));
+    setAccessibleDescription(QStringLiteral("Máš %1. nejlepší skóre (%2), napiš se!")
+                                 .arg(earnedRank_)
+                                 .arg(earnedScore_));
 }
 
 // The dialog stays open with the name typed until the name is in the file, so

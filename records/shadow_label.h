@@ -7,7 +7,8 @@
 namespace padanka {
 
 // A line of text centred across the widget with a drop shadow below and right
-// of it, on a transparent background.
+// of it, on a transparent background; assistive technology reads it as text
+// named by its words.
 class ShadowLabel final : public QWidget {
 public:
     ShadowLabel(const QString& text, const QColor& colour, const QColor& shadowColour,

@@ -6,6 +6,7 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/user_dialogs.h"
 #include "records/shadow_label.h"
+#include "records/top_table_grid.h"
 #include "records/top_table_location.h"
 
 #include <QLabel>
@@ -21,8 +22,8 @@ QFont LineFont() {
     return PixelFont(QStringLiteral("Arial"), 13, true);
 }
 
-QLabel* MakeLabel(QWidget* parent, int number, int x, int y, bool firstPlace) {
-    auto* label = new QLabel(parent);
+QLabel* MakeLabel(TopTableGrid& grid, int number, int x, int y, bool firstPlace) {
+    auto* label = new QLabel(&grid);
     label->setObjectName(QStringLiteral("Label%1").arg(number));
     // Names are shown as typed: "<b>Jo</b>" is a name, not markup.
     label->setTextFormat(Qt::PlainText);
@@ -32,7 +33,9 @@ QLabel* MakeLabel(QWidget* parent, int number, int x, int y, bool firstPlace) {
         palette.setColor(QPalette::WindowText, Qt::red);
         label->setPalette(palette);
     }
-    label->move(x, y);
+    label->move(x, y - grid.y());
+    const int place = (number - 1) % TopPlaces;
+    grid.SetCell(place, (number - 1) / TopPlaces, *label);
     return label;
 }
 
@@ -51,7 +54,7 @@ void SetRightAligned(QLabel& label, const QString& text) {
 } // namespace
 
 TForm5::TForm5(PlayerFolders folders, UserDialogs& dialogs, QWidget* parent)
-    : EscapeProofDialog(parent), folders_(std::move(folders)), dialogs_(dialogs) {
+    : QDialog(parent), folders_(std::move(folders)), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Ti nejlepší"));
     setFixedSize(layout::TopTableSize);
@@ -63,16 +66,24 @@ TForm5::TForm5(PlayerFolders folders, UserDialogs& dialogs, QWidget* parent)
     heading->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 32, true));
     heading->setGeometry(0, 0, width(), layout::TopTableHeadingHeight);
 
+    // The lines lie on a grid of their own, from the first line down to the
+    // button, so that they read as a table.
+    static_assert(TopTableGrid::Rows == TopPlaces);
+    auto* grid = new TopTableGrid(this);
+    grid->setObjectName(QStringLiteral("Lines"));
+    grid->setAccessibleName(QStringLiteral("Ti nejlepší"));
+    grid->setGeometry(0, layout::TopTableLineY.front(), width(),
+                      layout::TopTableOkButton.top() - layout::TopTableLineY.front());
     for (int place = 1; place <= TopPlaces; ++place) {
         const int y = layout::TopTableLineY[place - 1];
         const bool first = place == 1;
         QLabel* number = MakeLabel(
-            this, place, place == TopPlaces ? layout::TopTableWidePlaceX : layout::TopTablePlaceX,
+            *grid, place, place == TopPlaces ? layout::TopTableWidePlaceX : layout::TopTablePlaceX,
             y, first);
         SetLeftAligned(*number, QStringLiteral("%1.").arg(place));
-        names_[place - 1] = MakeLabel(this, TopPlaces + place, layout::TopTableNameX, y, first);
+        names_[place - 1] = MakeLabel(*grid, TopPlaces + place, layout::TopTableNameX, y, first);
         scores_[place - 1] =
-            MakeLabel(this, 2 * TopPlaces + place, layout::TopTableScoreRight, y, first);
+            MakeLabel(*grid, 2 * TopPlaces + place, layout::TopTableScoreRight, y, first);
     }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

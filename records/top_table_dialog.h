@@ -3,7 +3,7 @@
 #include "records/top_table.h"
 
 #include "platform/files/player_folders.h"
-#include "records/escape_proof_dialog.h"
+#include <QDialog>
 #include <array>
 
 class QLabel;
@@ -14,7 +14,8 @@ class UserDialogs;
 
 // "Ti nejlepší": the ten places of the high-score table. Not modal; it reads the
 // file each time it becomes visible and is not refreshed while it stays open.
-class TForm5 final : public EscapeProofDialog {
+// Esc closes it as its close box does.
+class TForm5 final : public QDialog {
 public:
     TForm5(PlayerFolders folders, UserDialogs& dialogs, QWidget* parent = nullptr);
 

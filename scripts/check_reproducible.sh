@@ -19,7 +19,7 @@
 # (when run as root; otherwise as the same account), 14 hours east of UTC, in
 # Czech (cs_CZ.UTF-8, compiled for the check, which needs the package
 # "locales"), in a folder of another name and depth. Both see no other
-# environment than that.
+# environment than that, but for the packager's CMAKE_BUILD_PARALLEL_LEVEL.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 against=
@@ -64,6 +64,10 @@ czech=(LOCPATH="$workdir/locales" LC_ALL=cs_CZ.UTF-8 TZ=PADANKA-14)
     { echo "the Czech locale does not take"; exit 2; }
 [ "$(env -i "${czech[@]}" date -d @0 +%z)" = +1400 ] || { echo "the time zone does not take"; exit 2; }
 
+# The packager's limit on parallel build jobs holds for both builds.
+parallelism=()
+[ -z "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] || parallelism=(CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL")
+
 # Runs scripts/package.sh in a fresh clone of the commit in FOLDER, owned by
 # OWNER, as the ACCOUNT command prefix, with the given environment.
 build_packages() { # folder owner umask account... -- environment...
@@ -78,8 +82,8 @@ build_packages() { # folder owner umask account... -- environment...
     chown -R "$owner" "$folder" "$folder-home"
     echo "building $commit in $folder: umask $mask, ${account[*]:-$(id -un)}, $*"
     (umask "$mask" && cd "$folder" && "${account[@]}" env -i PATH="$PATH" HOME="$folder-home" \
-        PADANKA_MAINTAINER="$PADANKA_MAINTAINER" PADANKA_HOMEPAGE="${PADANKA_HOMEPAGE:-}" "$@" \
-        scripts/package.sh) >"$folder.log" 2>&1 || { cat "$folder.log"; exit 1; }
+        PADANKA_MAINTAINER="$PADANKA_MAINTAINER" PADANKA_HOMEPAGE="${PADANKA_HOMEPAGE:-}" \
+        "${parallelism[@]}" "$@" scripts/package.sh) >"$folder.log" 2>&1 || { cat "$folder.log"; exit 1; }
 }
 
 first=$workdir/a

@@ -5,6 +5,8 @@
 # The package needs a maintainer: PADANKA_MAINTAINER="Name <address>";
 # PADANKA_HOMEPAGE, when set, names the game's web page. The packages are the
 # same bytes whoever builds the same commit (scripts/check_reproducible.sh).
+# The build runs as many jobs at once as CMAKE_BUILD_PARALLEL_LEVEL says, when
+# set (else ninja's default, one a core and two more).
 # Install them with: sudo apt-get install ./build-package/debs/padanka2000_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -56,10 +56,19 @@ cpack --config build-windows/CPackConfig.cmake -B build-windows/package >/dev/nu
 zip=$(echo build-windows/package/Padanka2000-*-windows-x64.zip)
 setup=$(echo build-windows/package/Padanka2000-*-windows-x64-setup.exe)
 ls -l "$zip" "$setup"
+# What players installed before: CPack's own installer, for the upgrade.
+rm -rf build-windows/package-older
+cpack -G NSIS --config build-windows/CPackConfig.cmake -B build-windows/package-older \
+    -D CPACK_MODULE_PATH= -D CPACK_PACKAGE_VERSION=1.0.0 \
+    -D CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL=ON >/dev/null
+older_setup=$(echo build-windows/package-older/Padanka2000-*-windows-x64-setup.exe)
 
 step "the real program under Wine"
 cmake --build build --target window_picture top_table_tool saved_game_tool >/dev/null
-tests/windows/real_program_test.sh "$zip" "$setup" build/tests
-
+tests/windows/real_program_test.sh "$zip" "$setup" build/tests build-windows/tests-bin
+step "the windows at each display scale under Wine"
+tests/windows/dialogs_test.sh "$zip" build/tests build-windows/tests-bin
+step "the installer under Wine"
+tests/windows/installer_test.sh "$setup" "$older_setup" build/tests build-windows/tests-bin
 step "the sounds under Wine"
 tests/windows/sound_test.sh build-windows/Padanka2000 build/tests

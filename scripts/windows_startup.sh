@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The Windows game's start-up under Wine against its floor, an empty Qt window
-# built the same way (benchmarks/floor_window.cpp): both run from the portable
+# built the same way (benchmarks/floor_window.cpp) that shows the game's one
+# line of text, as the game's first frame does, and so pays for the fonts as
+# the game does: both run from the portable
 # zip's folder with its DLLs, in an X server, one after the other, RUNS times
 # each. Each program reports when its first paint is done, in milliseconds since
 # Windows created its process (PADANKA_STARTUP_TIMELINE); the median of each
@@ -9,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-runs=${1:-7}
+runs=${1:-9}
 zip=$(echo "$root"/build-windows/package/Padanka2000-*-windows-x64.zip)
 floor=$root/build-windows/tests-bin/floor_window.exe
 [ -f "$zip" ] && [ -f "$floor" ] || {
@@ -19,7 +21,7 @@ floor=$root/build-windows/tests-bin/floor_window.exe
 
 source tests/x_session.sh
 export PADANKA_WINEPREFIX=$workdir/wine PADANKA_WINE_DISPLAY=1 WINEPREFIX=$workdir/wine
-trap 'kill "$xserver" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$workdir"' EXIT
+at_exit 'wineserver -k 2>/dev/null'
 
 folder=$workdir/Padanka2000
 unzip -q "$zip" -d "$workdir/unpacked"
@@ -28,27 +30,27 @@ x86_64-w64-mingw32-strip -o "$folder/floor_window.exe" "$floor"
 
 # One run: the program is ended once its first paint is reported.
 first_paint() {
-    local log=$workdir/run.log exe=${1#./}
+    local log=$workdir/run.log
     : >"$log"
     (cd "$folder" && PADANKA_STARTUP_TIMELINE=1 exec "$root/tests/windows/run_under_wine.sh" "$@" \
         >"$log" 2>&1) &
     local program=$!
     wait_until 60 grep -q 'first paint done' "$log" || { echo "no first paint:" >&2; cat "$log" >&2; exit 1; }
-    pkill -KILL -f "$exe" 2>/dev/null || true
+    # Wine runs the program in the process it was started as.
+    kill -KILL "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
-    wait_until 10 sh -c "! pgrep -f '$exe' >/dev/null" || true
     awk '/first paint done/ { print $2 }' "$log"
 }
 
 # The prefix is made, and the Wine server kept running, before anything is timed.
 mkdir -p "$WINEPREFIX"
 wineserver -p
-first_paint ./floor_window.exe . >/dev/null
+first_paint ./floor_window.exe . --caption >/dev/null
 first_paint ./padanka2000.exe >/dev/null
 
 declare -a floor_ms game_ms
 for _ in $(seq "$runs"); do
-    floor_ms+=("$(first_paint ./floor_window.exe .)")
+    floor_ms+=("$(first_paint ./floor_window.exe . --caption)")
     game_ms+=("$(first_paint ./padanka2000.exe)")
 done
 

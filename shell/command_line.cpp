@@ -1,15 +1,19 @@
 #include "shell/command_line.h"
 
+#include "platform/system/console.h"
 #include "platform/system/path_text.h"
+#include "platform/widgets/czech_texts.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/window_system.h"
 #include "shell/qt_options.h"
 #include "shell/skin_report.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
-#include <iostream>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <sstream>
 
 namespace padanka {
 namespace {
@@ -34,42 +38,52 @@ QString AsTyped(const QStringList& arguments, const QString& name) {
     return name;
 }
 
-int CheckSkin(const QString& folder) {
-    const SkinReport report = InspectSkin(TextPath(folder));
-    PrintSkinReport(std::cout, report);
-    return report.Refusal.empty() ? 0 : 1;
+CommandLineAnswer Answered(int exitCode, const std::string& text) {
+    return CommandLineAnswer{exitCode, text, false, {}};
 }
 
-int Fail(const QString& message) {
-    std::cerr << message.toStdString() << "\n"
-              << "Nápovědu vypíše: padanka2000 --help\n";
-    return 2;
+CommandLineAnswer CheckSkin(const QString& folder) {
+    const SkinReport report = InspectSkin(TextPath(folder));
+    std::ostringstream text;
+    PrintSkinReport(text, report);
+    return Answered(report.Refusal.empty() ? 0 : 1, text.str());
+}
+
+CommandLineAnswer Refuse(const QString& message) {
+    return CommandLineAnswer{
+        2,
+        (message + QStringLiteral("\nNápovědu vypíše: padanka2000 --help\n")).toStdString(),
+        true,
+        {}};
+}
+
+// A windowed program without a console shows its answer in a box, with the
+// widgets made for it alone.
+void ShowInBox(int argc, char** argv, const CommandLineAnswer& answer) {
+    QApplication application(argc, argv);
+    const CzechTexts czech;
+    const QString text = QString::fromStdString(answer.Text).trimmed();
+    if (answer.Refused) {
+        QMessageBox::warning(nullptr, QStringLiteral("Padanka 2000"), text);
+    } else {
+        QMessageBox::information(nullptr, QStringLiteral("Padanka 2000"), text);
+    }
 }
 
 } // namespace
 
-std::optional<int> RunCommandLine(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    // Qt's own options are left to Qt, also beside ours; with nothing else the
-    // game starts.
+CommandLineAnswer AnswerCommandLine(const QStringList& arguments) {
     const QStringList ours = WithoutQtOptions(arguments);
     if (ours.size() == 1) {
-        return std::nullopt;
+        return {};
     }
-    QCoreApplication application(argc, argv);
-    // The parser's own texts ("Usage:", "Options:") in Czech like ours.
-    QTranslator czech;
-    if (czech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&czech);
-    }
-
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Padanka 2000, hra s padajícími kostkami. Bez voleb spustí hru."));
+        QStringLiteral("Padanka 2000, hra s padajícími kostkami. Bez voleb spustí hru, "
+                       "s uloženou hrou (soubor .pds) ji spustí a tu hru otevře."));
+    parser.addPositionalArgument(QStringLiteral("hra.pds"),
+                                 QStringLiteral("Uložená hra, kterou hra po spuštění otevře."),
+                                 QStringLiteral("[hra.pds]"));
     const QCommandLineOption help(HelpNames, QStringLiteral("Vypíše tuto nápovědu."));
     const QCommandLineOption version(VersionNames, QStringLiteral("Vypíše verzi hry."));
     const QCommandLineOption checkSkin(
@@ -83,25 +97,62 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(ours)) {
         const QStringList unknown = parser.unknownOptionNames();
-        return Fail(unknown.isEmpty()
-                        ? parser.errorText()
-                        : QStringLiteral("Neznámá volba: %1").arg(AsTyped(ours, unknown[0])));
+        return Refuse(unknown.isEmpty()
+                          ? parser.errorText()
+                          : QStringLiteral("Neznámá volba: %1").arg(AsTyped(ours, unknown[0])));
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Fail(QStringLiteral("Nečekaný argument: %1").arg(parser.positionalArguments()[0]));
+    const QStringList files = parser.positionalArguments();
+    const bool optionGiven = parser.isSet(help) || parser.isSet(version) || parser.isSet(checkSkin);
+    // One saved game, alone: what a file manager or Explorer passes.
+    if (files.size() > 1 || (optionGiven && !files.isEmpty())) {
+        return Refuse(QStringLiteral("Nečekaný argument: %1").arg(files[optionGiven ? 0 : 1]));
     }
     if (parser.isSet(help)) {
-        std::cout << parser.helpText().toStdString();
-        return 0;
+        return Answered(0, parser.helpText().toStdString());
     }
     if (parser.isSet(version)) {
-        std::cout << "Padanka 2000 " << PADANKA_VERSION << "\n";
-        return 0;
+        return Answered(0, "Padanka 2000 " PADANKA_VERSION "\n");
     }
     if (parser.isSet(checkSkin)) {
         return CheckSkin(parser.value(checkSkin));
     }
-    return std::nullopt;
+    CommandLineAnswer start;
+    start.SavedGame = TextPath(QFileInfo(files.value(0)).absoluteFilePath());
+    return start;
+}
+
+CommandLineAnswer RunCommandLine(int argc, char** argv) {
+    const QStringList arguments = ProgramArguments(argc, argv);
+    // Nothing of ours, or one saved game alone: the game starts and makes its
+    // application itself, on the screen.
+    const QStringList ours = WithoutQtOptions(arguments);
+    if (ours.size() == 1 || (ours.size() == 2 && !ours[1].startsWith(QLatin1Char('-')))) {
+        return AnswerCommandLine(arguments);
+    }
+    const bool platformGiven = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    CommandLineAnswer answer;
+    {
+        // The skin check measures the pause label's caption in the window font.
+        ChooseWindowlessSystem();
+        QGuiApplication application(argc, argv);
+        RegisterFontSubstitutes();
+        // The parser's own texts ("Usage:", "Options:") in Czech like ours.
+        const CzechTexts czech;
+        answer = AnswerCommandLine(arguments);
+    }
+    if (answer.Text.empty()) {
+        return answer;
+    }
+    if (ReachConsole()) {
+        (answer.Refused ? PrintError : PrintOut)(answer.Text);
+        return answer;
+    }
+    // The box needs the screen, not the windowless platform the answer had.
+    if (!platformGiven) {
+        qunsetenv("QT_QPA_PLATFORM");
+    }
+    ShowInBox(argc, argv, answer);
+    return answer;
 }
 
 } // namespace padanka

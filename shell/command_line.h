@@ -1,14 +1,30 @@
 #pragma once
 
+#include <QStringList>
+#include <filesystem>
 #include <optional>
+#include <string>
 
 namespace padanka {
 
-// The options a player or a skin maker can give: --help, --version and
-// --check-skin FOLDER, answered in the terminal without opening a window.
-// Answers the exit code when the arguments ask for one of them, 2 with a
-// message when they hold an unknown option or an argument, and nothing when
-// the game is to start as usual (Qt's own options are then left to Qt).
-std::optional<int> RunCommandLine(int argc, char** argv);
+// What the command line asks of the program. The options a player or a skin
+// maker can give (--help, --version, --check-skin FOLDER) are answered without
+// opening a window; one saved-game file starts the game with that game open.
+struct CommandLineAnswer {
+    // Set when the program ends at once with this code: 0 or 1 for an answered
+    // option, 2 for a refused command line. Unset, the game starts.
+    std::optional<int> ExitCode;
+    std::string Text; // what to tell the player, in Czech; empty for nothing
+    bool Refused = false;
+    std::filesystem::path SavedGame; // the file to open once started; empty for none
+};
+
+// The answer to the arguments (the program's name first; Qt's own options are
+// left to Qt, also beside the game's).
+CommandLineAnswer AnswerCommandLine(const QStringList& arguments);
+
+// Reads the program's arguments and tells the player the answer: on the
+// console where there is one, else in a box.
+CommandLineAnswer RunCommandLine(int argc, char** argv);
 
 } // namespace padanka

@@ -4,7 +4,11 @@
 
 namespace padanka {
 
-DigitDisplay::DigitDisplay(Surface& window) {
+DigitDisplay::DigitDisplay(Surface& window)
+    : scoreReadout_(
+          std::make_unique<PictureText>(window, layout::ScoreDigits, QStringLiteral("Skóre"))),
+      levelReadout_(
+          std::make_unique<PictureText>(window, layout::LevelDigits, QStringLiteral("Úroveň"))) {
     for (int place = ScorePlaces - 1; place >= 0; --place) {
         places_[place] = std::make_unique<PictureControl>(
             window, QRect(layout::ScoreDigit[place], layout::DigitSize));
@@ -16,19 +20,23 @@ DigitDisplay::DigitDisplay(Surface& window) {
 }
 
 void DigitDisplay::ShowScore(std::int32_t score) {
-    Show(0, ScorePlaces, score);
+    Show(0, ScorePlaces, score, *scoreReadout_);
 }
 
 void DigitDisplay::ShowLevel(std::int32_t level) {
-    Show(ScorePlaces, LevelPlaces, level);
+    Show(ScorePlaces, LevelPlaces, level, *levelReadout_);
 }
 
-// The highest place first, as the number is read.
-void DigitDisplay::Show(int first, int count, std::int32_t value) {
+// The highest place first, as the number is read; the readout tells the
+// number the digits show, saturated as they are.
+void DigitDisplay::Show(int first, int count, std::int32_t value, PictureText& readout) {
     const std::vector<int> digits = ShownDigits(value, count);
+    int shown = 0;
     for (int place = count - 1; place >= 0; --place) {
         places_[first + place]->ShowPicture(skin_->Digit(digits[place]));
+        shown = shown * 10 + digits[place];
     }
+    readout.SetNumber(shown);
 }
 
 } // namespace padanka

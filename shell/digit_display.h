@@ -2,6 +2,7 @@
 
 #include "engine/scoring.h"
 #include "platform/widgets/picture_control.h"
+#include "platform/widgets/picture_text.h"
 #include "shell/skin.h"
 
 #include <array>
@@ -16,10 +17,11 @@ class Surface;
 // main window, drawn with the digit pictures of the skin it was given; which
 // digit each place shows is the rules' (ShownDigits). A digit changed or
 // removed on disk shows at the next change: a picture that can no longer be
-// read throws PlatformError naming it.
+// read throws PlatformError naming it. Assistive technology reads each row as
+// the number it shows, "Skóre" and "Úroveň", and hears each showing.
 class DigitDisplay final : public ScoreDisplay {
 public:
-    // Makes the eight digit controls on the window.
+    // Makes the eight digit controls on the window, and the two readouts over them.
     explicit DigitDisplay(Surface& window);
 
     void UseSkin(const Skin& skin) { skin_ = skin; }
@@ -31,8 +33,10 @@ public:
     PictureControl& Place(int place) { return *places_.at(place); }
 
 private:
-    void Show(int first, int count, std::int32_t value);
+    void Show(int first, int count, std::int32_t value, PictureText& readout);
 
+    std::unique_ptr<PictureText> scoreReadout_;
+    std::unique_ptr<PictureText> levelReadout_;
     std::array<std::unique_ptr<PictureControl>, ScorePlaces + LevelPlaces> places_;
     std::optional<Skin> skin_;
 };

@@ -2,8 +2,6 @@
 
 #include "flow/keys.h"
 
-#include <Qt>
-
 namespace padanka {
 
 int VirtualKeyOf(int qtKey) {
@@ -37,6 +35,13 @@ int VirtualKeyOf(PadAction action) {
         break;
     }
     return KeyF3;
+}
+
+bool OpensOptionsMenu(int qtKey, Qt::KeyboardModifiers modifiers) {
+    // The keypad flag says where a key is, not what the player held.
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    return (qtKey == Qt::Key_Menu && held == Qt::NoModifier) ||
+           (qtKey == Qt::Key_F10 && held == Qt::ShiftModifier);
 }
 
 } // namespace padanka

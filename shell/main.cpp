@@ -5,14 +5,15 @@
 #include "platform/files/program_folder_location.h"
 #include "platform/input/gamepad_input.h"
 #include "platform/system/after_first_paint.h"
+#include "platform/system/end_requests.h"
 #include "platform/system/error.h"
 #include "platform/system/path_text.h"
 #include "platform/system/process_end.h"
 #include "platform/system/random_source.h"
 #include "platform/system/startup_timeline.h"
-#include "platform/system/termination_signals.h"
 #include "platform/timer/qt_timer_clock.h"
 #include "platform/timer/stall_probe.h"
+#include "platform/widgets/czech_texts.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/user_dialogs.h"
 #include "platform/widgets/window_system.h"
@@ -25,11 +26,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QTranslator>
 
 namespace padanka {
 namespace {
@@ -45,10 +43,12 @@ public:
 
 int main(int argc, char** argv) {
     padanka::IgnoreRelativeDesktopFolders();
-    if (const std::optional<int> exitCode = padanka::RunCommandLine(argc, argv)) {
-        return *exitCode;
+    const padanka::CommandLineAnswer commandLine = padanka::RunCommandLine(argc, argv);
+    if (commandLine.ExitCode) {
+        return *commandLine.ExitCode;
     }
     padanka::MarkStartupStep("main entered");
+    padanka::PrepareWindowSystem();
     padanka::FontListLoading fontList;
     padanka::SkinPreload skinPreload([] {
         const std::filesystem::path executableDir = padanka::ExecutableFolder();
@@ -57,18 +57,14 @@ int main(int argc, char** argv) {
                    : padanka::StartSkinFolder(executableDir, PADANKA_DATA_FROM_EXECUTABLE);
     });
     padanka::ClockSeededRandom random;
-    padanka::PrepareWindowSystem();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Padanka 2000"));
     // Lets the desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("cz.vorlak.padanka2000"));
     // Qt's own buttons and file dialogs speak Czech like the rest of the game.
-    QTranslator czech;
-    if (czech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&czech);
-    }
+    const padanka::CzechTexts czech;
     padanka::RegisterFontSubstitutes();
+    padanka::UseWindowFontThroughout();
     fontList.ApplicationMade();
 
     const padanka::ProgramLocation location = padanka::LocateProgramFolder(
@@ -92,19 +88,26 @@ int main(int argc, char** argv) {
     try {
         padanka::Program program(services);
         // kill, logout and Ctrl+C end the program as closing its window does.
-        const padanka::TerminationSignals termination([&program] { program.Form1().close(); });
-        // The window shows without its icon; the icon is read once it has been
-        // painted, as the PNG it is: Qt would otherwise load every picture
-        // format's plugin to find out.
-        padanka::AfterFirstPaint(program.Form1(), [&programDir] {
-            QImageReader icon(padanka::PathText(programDir / padanka::files::WindowIcon), "PNG");
-            icon.setAutoDetectImageFormat(false);
-            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
-        });
+        const std::unique_ptr<QObject> endRequests =
+            padanka::WatchEndRequests([&program] { program.Form1().close(); });
+        // Where the window does not carry the executable's icon, it shows
+        // without one; the icon is read once it has been painted, as the PNG it
+        // is: Qt would otherwise load every picture format's plugin to find out.
+        if (!padanka::WindowsCarryTheExecutablesIcon()) {
+            padanka::AfterFirstPaint(program.Form1(), [&programDir] {
+                QImageReader icon(padanka::PathText(programDir / padanka::files::WindowIcon),
+                                  "PNG");
+                icon.setAutoDetectImageFormat(false);
+                QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+            });
+        }
         padanka::MarkFirstPaint(program.Form1());
         program.Form1().show();
         program.Form1().activateWindow();
         padanka::MarkStartupStep("main window shown");
+        if (!commandLine.SavedGame.empty()) {
+            program.Form1().OpenGivenGame(commandLine.SavedGame);
+        }
         padanka::StartStallProbeWhenAsked(application);
         // The pads are looked for once the start is over.
         padanka::QtTimerClock padRepeatClock;

@@ -6,6 +6,7 @@
 #include "platform/system/error.h"
 #include "platform/widgets/centre_on_screen.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/owned_windows.h"
 #include "platform/widgets/user_dialogs.h"
 #include "platform/widgets/window_system.h"
 #include "shell/key_codes.h"
@@ -14,12 +15,17 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace padanka {
 
 TForm1::TForm1(const ShellServices& services)
-    : Surface(nullptr, Qt::Window | Qt::FramelessWindowHint), services_(services),
+    // Borderless, yet with what Windows needs to minimise it from the taskbar
+    // and to open its system menu with Alt+Space.
+    : Surface(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowSystemMenuHint),
+      services_(services),
       folders_(services.ProgramDir, services.UserDataDir, services.InstalledGame),
       settings_(GameSettings()), casovac_(services.Clock) {
     // Window lists and taskbars on Linux show the window title, not an application title.
@@ -88,40 +94,43 @@ void TForm1::CreateMenu() {
 }
 
 void TForm1::CreateControls() {
-    pozadi_ = std::make_unique<PictureControl>(*this, QRect(QPoint(0, 0), layout::Form));
-    pozadi_->OnPress = [this](const PointerEvent& event) { PozadiMouseDown(event); };
-    pozadi_->OnMove = [this](const PointerEvent& event) { PozadiMouseMove(event); };
-    pozadi_->OnRelease = [this](const PointerEvent& event) { PozadiMouseUp(event); };
-    pozadi_->OnClick = [this] { PozadiClick(); };
-
+    // The pause label lies beneath the background: the skin's see-through
+    // pixels decide how much of it shows, so it never covers the artwork.
     pauza_ = std::make_unique<TextLabel>(*this, layout::PauseLabel);
     pauza_->SetFont(WindowFont());
     // The label sits on black; the light window-text colour keeps the pause state readable.
     pauza_->SetColour(QColor(255, 255, 255));
     pauza_->SetBackground(Qt::black);
     ShowPaused(false);
-    // The skin leaves a hole for the label, as wide as its caption was in the
-    // font the skins were drawn for; the window's font here is wider. So the
-    // label lies on the background and grows to the right to show both
-    // captions whole. Measured once its font and caption are set.
+    // As wide as its caption, whatever the font; measured once its font and caption are set.
     pauza_->FitCaption();
+
+    pozadi_ = std::make_unique<PictureControl>(*this, QRect(QPoint(0, 0), layout::Form));
+    pozadi_->OnPress = [this](const PointerEvent& event) { PozadiMouseDown(event); };
+    pozadi_->OnMove = [this](const PointerEvent& event) { PozadiMouseMove(event); };
+    pozadi_->OnRelease = [this](const PointerEvent& event) { PozadiMouseUp(event); };
+    pozadi_->OnClick = [this] { PozadiClick(); };
 
     digitDisplay_ = std::make_unique<DigitDisplay>(*this);
 
     volby_ = std::make_unique<PictureButton>(*this, layout::OptionsButton,
                                              PictureButton::Frame::OnHover);
+    volby_->SetAccessibleName(QStringLiteral("Volby"));
     volby_->SetHint(QStringLiteral("Změny nastavení"));
-    volby_->OnClick = [this] { Guarded([this] { VolbyClick(); }); };
+    volby_->OnClick = [this] { Guarded([this] { VolbyClick(QCursor::pos()); }); };
     about_ =
         std::make_unique<PictureButton>(*this, layout::AboutButton, PictureButton::Frame::OnHover);
+    about_->SetAccessibleName(QStringLiteral("Informace"));
     about_->SetHint(QStringLiteral("Informace o hře Padanka 2000"));
     about_->OnClick = [this] { Guarded([this] { companions_->ShowAboutBox(); }); };
     mini_ = std::make_unique<PictureButton>(*this, layout::MinimiseButton,
                                             PictureButton::Frame::OnHover);
+    mini_->SetAccessibleName(QStringLiteral("Minimalizovat"));
     mini_->SetHint(QStringLiteral("Minimalizuje Padanka 2000"));
     mini_->OnClick = [this] { MiniClick(); };
     koncos_ =
         std::make_unique<PictureButton>(*this, layout::CloseButton, PictureButton::Frame::OnHover);
+    koncos_->SetAccessibleName(QStringLiteral("Konec"));
     koncos_->SetHint(QStringLiteral("Ukončí Padanka 2000"));
     koncos_->OnClick = [this] { Guarded([this] { flow_->KonecClick(); }); };
 
@@ -180,9 +189,9 @@ void TForm1::Report(const QString& text) {
     services_.Dialogs.ReportError(this, text);
 }
 
-void TForm1::VolbyClick() {
+void TForm1::VolbyClick(const QPoint& screenPosition) {
     TimerHold hold(casovac_);
-    menu_->Popup(QCursor::pos());
+    menu_->Popup(screenPosition);
     volby_->SetEnabled(false);
     volby_->SetEnabled(true);
 }
@@ -194,6 +203,7 @@ void TForm1::MiniClick() {
 void TForm1::PozadiClick() {
     activateWindow();
     setFocus(Qt::MouseFocusReason);
+    KeepDialogsAbove(*this);
 }
 
 void TForm1::PozadiMouseDown(const PointerEvent& event) {
@@ -234,6 +244,11 @@ void TForm1::GameKeyUp(int key) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (OpensOptionsMenu(event->key(), event->modifiers())) {
+        const QPoint atButton = mapToGlobal(volby_->Geometry().center());
+        Guarded([&] { VolbyClick(atButton); });
+        return;
+    }
     if (const int key = VirtualKeyOf(event->key()); key != 0) {
         GameKeyDown(key);
     }
@@ -252,6 +267,28 @@ void TForm1::showEvent(QShowEvent* event) {
         CentreOnScreen(*this);
     }
     Surface::showEvent(event);
+}
+
+// Minimised, from "Mini" or the taskbar, the program leaves the screen as a
+// whole, and comes back as a whole: the preview goes and comes with the
+// window, which keeps the keys. The skin dialog and the table are not modal:
+// the player may click the game, and they stay in sight above it, raised once
+// the click that activated the window has been handled, its own activation
+// included.
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        QTimer::singleShot(0, this, [this] { KeepDialogsAbove(*this); });
+    }
+    Surface::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    if (isMinimized()) {
+        companions_->HidePreview();
+    } else if (state_->PreviewOn) {
+        companions_->ShowPreview();
+        PozadiClick();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -80,6 +80,11 @@ public:
     void GameKeyDown(int key);
     void GameKeyUp(int key);
 
+    // A saved game given to the program opens as soon as the event loop runs,
+    // as "Otevřít hru" opens it; a refusal is reported over the shown window
+    // and the program waits as after a plain start.
+    void OpenGivenGame(const std::filesystem::path& file);
+
     // A click on the background: the keys come back to this window.
     void PozadiClick();
     void SetPreviewChecked(bool checked) { prew_->SetChecked(checked); }
@@ -89,6 +94,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class MainWindowView;
@@ -96,9 +102,12 @@ private:
     void CreateMenu();
     void CreateControls();
     void CreateBoardCells();
-    void VolbyClick();
+    // Opens the options menu at this place on the screen: the pointer's for a
+    // click, the button's own for a key.
+    void VolbyClick(const QPoint& screenPosition);
     void UlozitClick();
     void OtevritClick();
+    void OpenGameFile(const std::filesystem::path& file);
     void MiniClick();
     void PozadiMouseDown(const PointerEvent& event);
     void PozadiMouseMove(const PointerEvent& event);

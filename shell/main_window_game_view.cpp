@@ -1,6 +1,7 @@
 // How the main window shows what the game tells it.
 #include "platform/widgets/user_dialogs.h"
 #include "shell/main_window.h"
+#include "shell/pause_slot.h"
 
 namespace padanka {
 
@@ -13,7 +14,7 @@ void TForm1::ShowLevel(std::int32_t level) {
 }
 
 void TForm1::ShowPaused(bool paused) {
-    pauza_->SetCaption(paused ? QStringLiteral("F3-Pokračovat") : QStringLiteral("F3-Pauza"));
+    pauza_->SetCaption(PauseCaption(paused));
 }
 
 void TForm1::ShowGameOver(bool over) {

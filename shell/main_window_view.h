@@ -2,6 +2,8 @@
 
 #include "shell/main_window.h"
 
+#include <QCursor>
+
 namespace padanka {
 
 // The main window's controls and menu items by their names in the game, for
@@ -27,7 +29,7 @@ public:
     MenuItem& Prew() { return *form_.prew_; }
     MenuItem& Zvuk1() { return *form_.zvuk1_; }
     // A click on the options button, which opens the menu.
-    void VolbyClick() { form_.VolbyClick(); }
+    void VolbyClick() { form_.VolbyClick(QCursor::pos()); }
 
 private:
     TForm1& form_;

@@ -10,6 +10,8 @@ namespace padanka {
 TForm4::TForm4(TForm1& mainWindow)
     : Surface(&mainWindow, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow) {
     setWindowTitle(QStringLiteral("Form4"));
+    // Named as the menu item that shows it.
+    setAccessibleName(QStringLiteral("Preview"));
     setFixedSize(layout::PreviewSize);
     // The game's keys go to the main window: showing the preview must not take them.
     setAttribute(Qt::WA_ShowWithoutActivating);

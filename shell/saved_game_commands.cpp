@@ -3,6 +3,8 @@
 #include "records/saved_game.h"
 #include "shell/main_window.h"
 
+#include <QTimer>
+
 namespace padanka {
 namespace {
 
@@ -38,7 +40,15 @@ void TForm1::OtevritClick() {
     if (file.isEmpty()) {
         return;
     }
-    flow_->OpenGame(ReadSavedGameFile(TextPath(file)));
+    OpenGameFile(TextPath(file));
+}
+
+void TForm1::OpenGivenGame(const std::filesystem::path& file) {
+    QTimer::singleShot(0, this, [this, file] { Guarded([&] { OpenGameFile(file); }); });
+}
+
+void TForm1::OpenGameFile(const std::filesystem::path& file) {
+    flow_->OpenGame(ReadSavedGameFile(file));
 }
 
 } // namespace padanka

@@ -10,11 +10,14 @@
 #include "shell/main_window.h"
 #include "shell/skin.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace padanka {
@@ -27,6 +30,31 @@ QPushButton* MakeButton(QDialog& dialog, const QString& caption, const QRect& pl
     button->setDefault(false);
     return button;
 }
+
+// The selected row drawn as a Windows list box draws it, in the highlight
+// colour whichever control of the dialog holds the focus. Qt draws the
+// selection of a list without the focus as inactive, a grey next to white on
+// Windows, and the dialog opens with the focus on OK.
+class ListBoxSelectionDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        if (shown.state.testFlag(QStyle::State_Selected)) {
+            painter->fillRect(shown.rect,
+                              shown.palette.brush(QPalette::Active, QPalette::Highlight));
+            shown.palette.setBrush(
+                QPalette::Text, shown.palette.brush(QPalette::Active, QPalette::HighlightedText));
+            shown.state.setFlag(QStyle::State_Selected, false);
+        }
+        const QWidget* list = shown.widget;
+        QStyle* style = list != nullptr ? list->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, list);
+    }
+};
 
 // "[name]" without the brackets that enclose it; any other text as it stands.
 QString NameOfEntry(const QString& entry) {
@@ -56,6 +84,7 @@ TForm3::TForm3(TForm1& mainWindow)
     dirList_->setSelectionMode(QAbstractItemView::SingleSelection);
     dirList_->setUniformItemSizes(true);
     dirList_->setAccessibleName(QStringLiteral("Skiny"));
+    dirList_->setItemDelegate(new ListBoxSelectionDelegate(dirList_));
     setTabOrder(ok_, zrusit_);
     setTabOrder(zrusit_, dirList_);
 
@@ -119,11 +148,18 @@ void TForm3::FillList() {
         auto* item = new QListWidgetItem('[' + name + ']', dirList_);
         item->setSizeHint(QSize(0, layout::SkinListRowHeight));
     }
+    // The entry spelled as the current skin's folder, else the one that
+    // differs from it only in case.
+    const std::filesystem::path current = mainWindow_.CurrentSkin().Folder();
+    int marked = -1;
     for (int row = 0; row < dirList_->count(); ++row) {
-        if (FolderOfSkin(NameOfEntry(dirList_->item(row)->text())) ==
-            mainWindow_.CurrentSkin().Folder()) {
-            dirList_->setCurrentRow(row);
+        const std::filesystem::path folder = FolderOfSkin(NameOfEntry(dirList_->item(row)->text()));
+        if (folder == current || (marked < 0 && SameFolder(folder, current))) {
+            marked = row;
         }
+    }
+    if (marked >= 0) {
+        dirList_->setCurrentRow(marked);
     }
 }
 

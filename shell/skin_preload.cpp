@@ -37,7 +37,7 @@ SkinPreload::SkinPreload(std::function<std::filesystem::path()> folderToOpen, Sk
 Skin SkinPreload::Open(const std::filesystem::path& folder) {
     if (opened_.valid()) {
         Opened opened = opened_.get();
-        if (opened.Pictures && opened.Folder == AsFolder(folder)) {
+        if (opened.Pictures && SameFolder(opened.Folder, folder)) {
             return *std::move(opened.Pictures);
         }
     }

@@ -5,7 +5,7 @@
 #include "platform/files/file_names.h"
 #include "platform/pictures/bitmap.h"
 #include "platform/system/path_text.h"
-#include "shell/bitmap_depth.h"
+#include "shell/pause_slot.h"
 #include "shell/skin.h"
 
 #include <algorithm>
@@ -53,6 +53,23 @@ std::string NoteOnSize(std::string_view name, QSize size) {
            " bodů";
 }
 
+// A skin may show less of the caption than the game writes, as the old game
+// did with the skins made for it; the skin maker is told, the skin is taken.
+std::string NoteOnPauseSlot(const QImage& background) {
+    const PauseSlotFit fit = MeasurePauseSlot(WithKeyColourRemoved(background));
+    if (fit.Shown >= fit.Needed) {
+        return {};
+    }
+    return "\"Pauza\": otvor ukáže " + std::to_string(fit.Shown) + " z " +
+           std::to_string(fit.Needed) + " bodů \"" + fit.Caption.toStdString() + "\"";
+}
+
+void AddNote(std::string& notes, const std::string& note) {
+    if (!note.empty()) {
+        notes += (notes.empty() ? "" : "; ") + note;
+    }
+}
+
 std::string BitsText(int bits) {
     if (bits == 1) {
         return "1 bit na bod";
@@ -70,11 +87,15 @@ SkinPictureReport InspectPicture(const std::filesystem::path& skinDir, std::stri
         picture.Problem = "chybí";
         return picture;
     }
-    picture.BitDepth = ReadBitmapBitDepth(picture.File).value_or(0);
     try {
-        picture.Size = LoadBitmap(picture.File).size();
+        const BitmapFile read = ReadBitmapFile(picture.File);
+        picture.Size = read.Picture.size();
+        picture.BitDepth = read.BitsPerPixel;
         picture.Readable = true;
         picture.Note = NoteOnSize(name, picture.Size);
+        if (name == files::Background) {
+            AddNote(picture.Note, NoteOnPauseSlot(read.Picture));
+        }
     } catch (const std::exception& failure) {
         picture.Problem = failure.what();
     }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks an installed game below PREFIX (the /usr of a scratch root): exactly
 # the files the game ships and nothing else, the data byte for byte as
-# GENERATOR draws it afresh, Debian's modes; then starts the game from
-# PREFIX/games with the smoke test. KIND says what filled the root:
+# GENERATOR draws it afresh, Debian's modes, the saved games' file type; then
+# starts the game from PREFIX/games with the smoke test. KIND says what filled
+# the root:
 #   installed  `cmake --install`: the executable keeps its symbols and debug
 #              information, and nothing of the symbols' package is there
 #   packaged   the unpacked .debs: the executable stripped of its symbols and
@@ -17,12 +18,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 executable=$prefix/games/padanka2000
 data_folder=$prefix/share/games/padanka2000
 app_id=cz.vorlak.padanka2000
+saved_game_icon=application-x-padanka2000-saved-game.png
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-workdir=$(mktemp -d)
-xserver=
-game=
-trap 'kill -KILL $game $xserver 2>/dev/null || true; rm -rf "$workdir"' EXIT
+source "$here/x_session.sh"
 
 # What the generator draws now is what must be installed, nothing less or more;
 # the icon sizes are this check's own expectation.
@@ -41,8 +40,10 @@ debug_file=lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
     echo share/man/cs/man6/padanka2000.6.gz
     echo "share/applications/$app_id.desktop"
     echo "share/metainfo/$app_id.metainfo.xml"
+    echo "share/mime/packages/$app_id.xml"
     for size in "${icon_sizes[@]}"; do
         echo "share/icons/hicolor/${size}x$size/apps/$app_id.png"
+        echo "share/icons/hicolor/${size}x$size/mimetypes/$saved_game_icon"
     done
     if [ "$kind" = packaged ]; then
         echo share/doc/padanka2000-dbgsym/copyright
@@ -63,6 +64,9 @@ for size in "${icon_sizes[@]}"; do
     cmp -s "$drawn/icons/${size}x$size.png" \
         "$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png" ||
         echo "the ${size}x$size icon is not the generator's"
+    cmp -s "$drawn/icons/saved-game-${size}x$size.png" \
+        "$prefix/share/icons/hicolor/${size}x$size/mimetypes/$saved_game_icon" ||
+        echo "the ${size}x$size saved-game icon is not the generator's"
 done >>"$workdir/changed"
 [ ! -s "$workdir/changed" ] || fail "$(cat "$workdir/changed")"
 
@@ -91,26 +95,18 @@ echo "installed: exactly the shipped files, the data as the generator draws it"
 # Started from PREFIX/games in an X server, the game must take its default skin
 # from the installed data folder, and its window must carry the class its
 # desktop entry names.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
-xserver=$!
-for _ in $(seq 50); do [ -s "$workdir/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$workdir/display")
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-(unset QT_QPA_PLATFORM; cd "$workdir" && XDG_CONFIG_HOME=$workdir exec "$executable" >/dev/null 2>&1) &
-game=$!
 window_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$app_id.desktop")
-timeout 20 xdotool search --sync --onlyvisible --class "^$window_class\$" >/dev/null ||
+start_game "$executable"
+xdotool search --onlyvisible --class "^$window_class\$" >/dev/null ||
     fail "no window of class \"$window_class\""
-settings=$workdir/Vorlak/P2000.conf
+settings=$XDG_CONFIG_HOME/Vorlak/P2000.conf
 expected="Skin=$(readlink -f "$data_folder")/skins/SpacePadanka 2001/"
 grep -qxF "$expected" "$settings" || fail "the stored skin is not \"$expected\": $(cat "$settings")"
-kill -KILL "$game" "$xserver" 2>/dev/null || true
-wait 2>/dev/null || true
-game=
-xserver=
+end_game
 [ "$failures" -eq 0 ] || exit 1
 echo "the game in $prefix/games finds its data in $data_folder; window matches its desktop entry"
 
+"$here/check_saved_game_type.sh" "$prefix"
 "$here/smoke_test.sh" "$executable"
 
 # Only root can install where a player cannot write; as another account the

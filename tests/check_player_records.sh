@@ -6,10 +6,8 @@
 # could write there.
 set -euo pipefail
 prefix=$1
-scratch=$(mktemp -d)
-xserver=
-game=
-trap 'kill -KILL $game $xserver 2>/dev/null || true; rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/x_session.sh"
+scratch=$workdir
 # A copy the account can reach; it keeps root as its owner and the installed modes.
 chmod 755 "$scratch"
 cp -a "$prefix" "$scratch/prefix"
@@ -18,46 +16,35 @@ program_folder=$scratch/prefix/share/games/padanka2000
 installed() { (cd "$program_folder" && find . -type f -exec md5sum {} + | sort); }
 before=$(installed)
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-xserver=$!
-for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$scratch/display")
-
 check_as() {
     local account=$1
     local player_home=$scratch/home-$account
     mkdir -m 700 "$player_home"
     chown "$account" "$player_home"
-    local as_account=()
-    [ "$account" = root ] ||
+    # Another account has no session of its own here: its bus is explicitly absent.
+    local as_account=() bus=$DBUS_SESSION_BUS_ADDRESS
+    if [ "$account" != root ]; then
         as_account=(setpriv --reuid="$account" --regid="$(id -g "$account")" --clear-groups --)
-    (cd "$player_home" && exec "${as_account[@]}" \
-        env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$player_home" \
-        XDG_RUNTIME_DIR="$player_home" SDL_AUDIODRIVER=dummy \
-        "$scratch/prefix/games/padanka2000" >"$scratch/log" 2>&1) &
-    game=$!
-    local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Padanka 2000$' | head -n 1) || true
-    [ -n "$window" ] || { echo "no window appeared"; cat "$scratch/log"; exit 1; }
+        bus=disabled:
+    fi
+    start_command_in "$player_home" "${as_account[@]}" \
+        env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$player_home" \
+        XDG_RUNTIME_DIR="$player_home" SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS="$bus" \
+        "$scratch/prefix/games/padanka2000"
 
     # "Volby" (centre of the options button), then the third item the keys reach:
     # "Top10", as no game runs and "Uložit hru" is off.
     xdotool mousemove --window "$window" 260 393 click 1
-    for _ in $(seq 100); do
-        [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l)" -ge 2 ] && break
-        sleep 0.1
-    done
+    wait_for 60 "$account: the menu opening" menu_shown
     xdotool key Down Down Down Return
-    timeout 10 xdotool search --sync --onlyvisible --name '^Ti nejlepší$' >/dev/null ||
-        { echo "the Top10 dialog did not open"; cat "$scratch/log"; exit 1; }
+    table_shown() { xdotool search --onlyvisible --name '^Ti nejlepší$' >/dev/null 2>&1; }
+    wait_for 60 "$account: the Top10 dialog opening" table_shown
 
     local own="$player_home/.local/share/Padanka 2000/Top10.sco"
     cmp "$program_folder/Top10.sco" "$own" || { echo "$account: no copy of the shipped table at $own"; exit 1; }
     [ "$(stat -c %U "$own")" = "$account" ] || { echo "$own does not belong to $account"; exit 1; }
     [ "$(installed)" = "$before" ] || { echo "$account: the program folder changed"; exit 1; }
-    kill -KILL "$game"
-    wait "$game" 2>/dev/null || true
-    game=
+    end_game
     echo "$account: the player's own high-score table is ~/.local/share/Padanka 2000/Top10.sco"
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program's terminal commands: the skin check on the shipped skins
 # and on damaged copies, --help, --version (which must print VERSION, the
-# build's), wrong arguments and Qt's own options beside the game's. No display
-# is needed: the commands open no window.
+# build's), wrong arguments (a saved game is taken only alone) and Qt's own
+# options beside the game's. No display is needed: the commands open no window.
 set -uo pipefail
 program=$1
 skins=$2
@@ -24,12 +24,21 @@ damaged() { # name, then what to do inside the copy
 missing=$(damaged missing 'rm 7.bmp')
 broken=$(damaged broken 'head -c 40 Cube.bmp >c && mv c Cube.bmp')
 shouting=$(damaged shouting 'for f in *.bmp; do mv "$f" "${f^^}"; done')
+# The pause slot of the old game's skins, 45 pixels wide from 226: the slot's
+# columns right of it painted grey in its rows, stored bottom-up, 24 bits a pixel.
+narrow_slot='offset=$(od -An -tu4 -j10 -N4 Form.bmp); for y in $(seq 419 435); do
+    printf "\x80%.0s" $(seq $((54 * 3))) | dd of=Form.bmp bs=1 conv=notrunc status=none \
+        seek=$((offset + (472 - y) * 1008 + 271 * 3)); done'
+narrow=$(damaged narrow "$narrow_slot")
 nothing=$workdir/nothing
 
 # exit code | arguments, separated by ";" | a line the output must hold (grep -E)
 cases=(
     "0|--check-skin;$skins/SpacePadanka 2001|^Hra tento skin přijme\.$"
     "0|--check-skin;$skins/Klasik|^  Form\.bmp: v pořádku, 335 × 473, 24 bitů na bod$"
+    "0|--check-skin;$skins/SpacePadanka 2001|^  Form\.bmp: v pořádku, 335 × 473, 24 bitů na bod$"
+    "0|--check-skin;$narrow|^  Form\.bmp: .*; pozor: \"Pauza\": otvor ukáže 45 z [0-9]+ bodů \"F3-Pokračovat\"$"
+    "0|--check-skin;$narrow|^Hra tento skin přijme\.$"
     "1|--check-skin;$missing|^  7\.bmp: CHYBÍ$"
     "1|--check-skin;$missing|^Hra tento skin odmítne: .*7\.bmp"
     "1|--check-skin;$broken|^  Cube\.bmp: NELZE PŘEČÍST: .*Cube\.bmp"
@@ -44,7 +53,9 @@ cases=(
     "2|--bogus|^Neznámá volba: --bogus$"
     "2|-x|^Neznámá volba: -x$"
     "2|-platform;offscreen;--bogus=1|^Neznámá volba: --bogus$"
-    "2|hra.pds|^Nečekaný argument: hra.pds$"
+    "2|hra.pds;druha.pds|^Nečekaný argument: druha.pds$"
+    "2|--version;hra.pds|^Nečekaný argument: hra.pds$"
+    "2|--bogus;hra.pds|^Neznámá volba: --bogus$"
     "0|-platform;offscreen;--check-skin;$skins/SpacePadanka 2001|^Hra tento skin přijme\.$"
     "0|-style=fusion;--version;--reverse|^Padanka 2000 $version_pattern$"
     "0|-help;-display;:99|--check-skin <složka>"

@@ -27,7 +27,7 @@ tests=$(ctest --test-dir "$build" -N | sed -n 's/^Total Tests: //p')
 [ "$tests" = 0 ] || { echo "FAIL: with BUILD_TESTING off, $tests tests are configured"; exit 1; }
 echo "configured as Debian does, without a test or benchmark library"
 
-cmake --build "$build" -j "$(nproc)" >"$workdir/build.log" 2>&1 || { cat "$workdir/build.log"; exit 1; }
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >"$workdir/build.log" 2>&1 || { cat "$workdir/build.log"; exit 1; }
 DESTDIR=$workdir/root cmake --install "$build" >/dev/null
-hardening-check --nocfprotection "$workdir/root/usr/games/padanka2000"
+"$here/hardening_check.sh" "$workdir/root/usr/games/padanka2000"
 "$here/check_installed_game.sh" "$workdir/root/usr" "$build/assets/padanka_asset_generator" installed

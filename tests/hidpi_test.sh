@@ -12,38 +12,49 @@ source "$(dirname "$0")/x_session.sh"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# Takes the window's picture into $workdir/$1.png once two pictures of it agree.
+steady_picture() {
+    QT_QPA_PLATFORM=xcb "$window_picture" grab "$window" "$workdir/first.png" &&
+        QT_QPA_PLATFORM=xcb "$window_picture" grab "$window" "$workdir/$1.png" &&
+        cmp -s "$workdir/first.png" "$workdir/$1.png"
+}
+first_paint_done() { grep -q 'first paint done' "$workdir/log"; }
+# Whether the window stands at $1,$2.
+window_at() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$X,$Y" = "$1,$2" ]
+}
+
 # $1 the scale. Checks the window's size, takes its picture into $workdir/$1.png,
 # drags it by the background and closes it with its close button.
 play_at_scale() {
     local scale=$1
-    QT_SCALE_FACTOR=$scale start_game "$program"
+    QT_SCALE_FACTOR=$scale PADANKA_STARTUP_TIMELINE=1 start_game "$program"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     echo "scale $scale: window $WIDTH x $HEIGHT at $X,$Y"
     [ "$WIDTH" = $((335 * scale)) ] && [ "$HEIGHT" = $((473 * scale)) ] ||
         fail "scale $scale: window is $WIDTH x $HEIGHT"
     # Painting follows the window's appearance.
-    sleep 1
-    QT_QPA_PLATFORM=xcb "$window_picture" grab "$window" "$workdir/$scale.png"
+    wait_for 60 "scale $scale: the window's first paint" first_paint_done
+    wait_for 60 "scale $scale: a steady picture of the window" steady_picture "$scale"
 
     # "Volby" (the options button's centre), then the fourth item the keys
     # reach: "Preview", as no game runs and "Uložit hru" is off.
     xdotool mousemove --window "$window" $((260 * scale)) $((393 * scale)) click 1
-    for _ in $(seq 100); do
-        [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l)" -ge 2 ] && break
-        sleep 0.1
-    done
+    wait_for 60 "scale $scale: the menu opening" menu_shown
     xdotool key Down Down Down Down Return
-    preview=$(timeout 10 xdotool search --sync --onlyvisible --name '^Form4$' | head -n 1) || true
-    [ -n "$preview" ] || fail "scale $scale: no preview window"
+    preview_shown() {
+        preview=$(xdotool search --onlyvisible --name '^Form4$' | head -n 1)
+        [ -n "$preview" ]
+    }
+    wait_for 60 "scale $scale: the preview window showing" preview_shown
 
     # From a spot of bare background, 50 x 30 window points to the right and down.
     local x0=$X y0=$Y
     xdotool mousemove $((x0 + 260 * scale)) $((y0 + 300 * scale)) mousedown 1 \
         mousemove $((x0 + 285 * scale)) $((y0 + 315 * scale)) \
         mousemove $((x0 + 310 * scale)) $((y0 + 330 * scale)) mouseup 1
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [ "$X,$Y" = "$((x0 + 50 * scale)),$((y0 + 30 * scale))" ] ||
+    wait_until 30 window_at $((x0 + 50 * scale)) $((y0 + 30 * scale)) ||
         fail "scale $scale: dragged from $x0,$y0 to $X,$Y"
     # The preview is glued to the right edge, 73 points down, 90 x 90 points.
     local main_x=$X main_y=$Y

@@ -10,10 +10,16 @@ cd "$1"
 broken=0
 
 # Lines '#include "top/..."' of the files under folder whose target does not
-# match the allowed pattern.
+# match the allowed pattern. A folder the rules name that is not there is a
+# broken rule too: a renamed room would otherwise go unchecked.
 check() {
     local folder=$1 allowed=$2
     local line
+    if [ ! -d "$folder" ]; then
+        echo "the rules name $folder/, which does not exist"
+        broken=1
+        return
+    fi
     while IFS= read -r line; do
         echo "breaks the rule for $folder/: $line"
         broken=1

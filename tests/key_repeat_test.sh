@@ -5,18 +5,8 @@
 # left to the actions' own tests.)
 set -euo pipefail
 tool=$1
-workdir=$(mktemp -d)
-servers=()
-trap 'kill "${servers[@]}" 2>/dev/null || true; rm -rf "$workdir"' EXIT
-
-# Starts an X server with the options given and sets display to it.
-x_server() {
-  local file=$workdir/display-${#servers[@]}
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp "$@" 3>"$file" >/dev/null 2>&1 &
-  servers+=($!)
-  for _ in $(seq 100); do [ -s "$file" ] && break; sleep 0.05; done
-  display=:$(head -n 1 "$file")
-}
+x_server=no x_screen=640x480x24
+source "$(dirname "$0")/x_session.sh"
 
 expect() {
   local expected=$1 what=$2; shift 2
@@ -26,7 +16,7 @@ expect() {
   [ "$found" = "$expected" ] || { echo "expected $expected"; exit 1; }
 }
 
-x_server -ardelay 310 -arinterval 45
+start_x_server -ardelay 310 -arinterval 45
 expect "310 45" "X server repeating after 310 ms every 45 ms" \
-  env QT_QPA_PLATFORM=xcb DISPLAY="$display" "$tool"
+  env QT_QPA_PLATFORM=xcb "$tool"
 expect "500 33" "no X server" env QT_QPA_PLATFORM=offscreen "$tool"

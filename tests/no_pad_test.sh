@@ -3,21 +3,18 @@
 # watches the input devices, and SDL is never loaded.
 set -euo pipefail
 program=$1
-here=$(dirname "$0")
 if compgen -G "/dev/snd/pcmC*p" >/dev/null || compgen -G "/dev/input/js*" >/dev/null; then
   echo "this machine has a sound card or a joystick, which load SDL"
   exit 77
 fi
-source "$here/x_session.sh"
-source "$here/sound_session.sh"
+source "$(dirname "$0")/x_session.sh"
 start_sound_server "$workdir" none
 
 start_game "$program"
 # The pads are first looked for a second after the start.
-sleep 2
-watches=$(find "/proc/$game/fd" -lname 'anon_inode:inotify' | wc -l)
-echo "inotify watches: $watches"
-[ "$watches" -ge 1 ] || { echo "the input devices are not watched"; exit 1; }
+watching() { [ "$(find "/proc/$game/fd" -lname 'anon_inode:inotify' | wc -l)" -ge 1 ]; }
+wait_for 60 "the game watching the input devices" watching
+echo "the input devices are watched"
 if grep -q libSDL2 "/proc/$game/maps"; then
   echo "SDL was loaded"
   exit 1

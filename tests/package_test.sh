@@ -68,7 +68,15 @@ echo "apt resolves: $depends; recommended: $recommends"
 status=0
 lintian --pedantic --display-info "$deb" "$symbols" >"$workdir/lintian" 2>"$workdir/lintian.err" ||
     status=$?
-[ ! -s "$workdir/lintian" ] || { echo "FAIL: lintian:"; cat "$workdir/lintian"; exit 1; }
+if [ -s "$workdir/lintian" ]; then
+    echo "FAIL: lintian:"
+    cat "$workdir/lintian"
+    ! grep -q appstream-metadata-validation-failed "$workdir/lintian" ||
+        grep -q '<url type="homepage">' "$build_dir/packaging/cz.vorlak.padanka2000.metainfo.xml" ||
+        echo "The metainfo names no web page, which this AppStream requires:" \
+            "configure the build with -DPADANKA_HOMEPAGE=URL"
+    exit 1
+fi
 [ "$status" -eq 0 ] || { echo "FAIL: lintian did not run:"; cat "$workdir/lintian.err"; exit 1; }
 echo "lintian --pedantic: nothing found"
 
@@ -90,5 +98,5 @@ program_version=$(unset DISPLAY WAYLAND_DISPLAY; "$root/usr/games/padanka2000" -
     { echo "FAIL: the packaged program says \"$program_version\""; exit 1; }
 echo "version $version in the package, the program, the metainfo and the changelog"
 
-hardening-check --nocfprotection "$root/usr/games/padanka2000"
+"$here/hardening_check.sh" "$root/usr/games/padanka2000"
 "$here/check_installed_game.sh" "$root/usr" "$generator" packaged

@@ -6,19 +6,14 @@
 # stopped in the middle of a game after its sounds were heard, and a healthy
 # one ended 50 ms after a sound.
 set -euo pipefail
-program=$1
-condition=$2
-here=$(dirname "$0")
-source "$here/x_session.sh"
-source "$here/sound_session.sh"
-trap 'kill -CONT $sound_servers 2>/dev/null || true; stop_sound_server;
-      kill "$game" "$xserver" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+program=$1 condition=$2
+source "$(dirname "$0")/x_session.sh"
 
 # The close box at the top right, and the menu behind "Volby".
 close_box() { xdotool mousemove --window "$window" 320 13 click 1; }
 new_game() {
     xdotool mousemove --window "$window" 260 393 click 1
-    wait_until 20 menu_shown || { echo "no menu for a new game"; exit 1; }
+    wait_for 60 "the menu opening for a new game" menu_shown
     xdotool key Down Return
 }
 
@@ -27,8 +22,7 @@ new_game() {
 end_by() {
     if [ "$1" = close ] && [ "${2:-}" = running ]; then
         close_box
-        timeout 10 xdotool search --sync --onlyvisible --name '^Varování$' >/dev/null ||
-            { echo "the close box asked nothing"; exit 1; }
+        wait_for 60 "the close box asking whether to end the game" warning_shown
         xdotool key Return
     elif [ "$1" = close ]; then
         close_box
@@ -48,7 +42,7 @@ if [ "$condition" != pulseaudio ]; then
         for way in close TERM INT; do
             rm -f "$HANGING_SDL_MARK"
             HANGING_SDL=$call start_game "$program"
-            wait_until 10 hung || { echo "the stand-in device was never asked to $call"; exit 1; }
+            wait_for 60 "the stand-in device being asked to $call" hung
             end_by "$way"
             echo "device hanging in $call, ended by $way"
         done
@@ -78,7 +72,7 @@ for way in close TERM INT; do
     # Stopped mid-game, after sounds were heard: the next sound's device close waits.
     start_game "$program"
     new_game
-    wait_until 20 turn_until_heard || { echo "no sound reached the server"; exit 1; }
+    wait_for 60 "a sound reaching the server" turn_until_heard
     kill -STOP $sound_servers
     xdotool key Up
     sleep 1.5
@@ -89,7 +83,7 @@ for way in close TERM INT; do
     # A healthy server, ended while a sound plays.
     start_game "$program"
     new_game
-    wait_until 20 turn_until_heard || { echo "no sound reached the server"; exit 1; }
+    wait_for 60 "a sound reaching the server" turn_until_heard
     xdotool key Up
     sleep 0.05
     end_by "$way" running

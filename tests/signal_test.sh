@@ -7,22 +7,21 @@ source "$(dirname "$0")/x_session.sh"
 # A working sound device is where the audio library takes the signals for itself.
 export SDL_AUDIODRIVER=dummy
 
-# "Nová hra" is the first item of the menu behind the options button.
+# "Nová hra" is the first item of the menu behind the options button; then
+# waits for $2 to be true, that is $1.
 new_game() {
     xdotool mousemove --window "$window" 260 393 click 1
-    sleep 0.5
+    wait_for 60 "the menu opening for a new game" menu_shown
     xdotool key Down Return
-    sleep 0.5
+    wait_for 60 "$1" "$2"
 }
 
 for signal in TERM INT; do
     for box in none warning; do
         start_game "$program"
-        new_game
+        new_game "the menu closing on a new game" menu_gone
         if [ "$box" = warning ]; then
-            new_game
-            timeout 10 xdotool search --sync --onlyvisible --name '^Varování$' >/dev/null ||
-                { echo "the warning box did not open"; exit 1; }
+            new_game "the warning box opening" warning_shown
         fi
         kill -s "$signal" "$game"
         wait_for_end 1

@@ -11,8 +11,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $WIDTH x $HEIGHT at $X,$Y"
 [ "$WIDTH" = 335 ] && [ "$HEIGHT" = 473 ] || { echo "wrong size"; exit 1; }
 has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) ='; }
-for _ in $(seq 100); do has_icon && break; sleep 0.05; done
-has_icon || { echo "the window has no icon"; exit 1; }
+wait_for 60 "the window carrying its icon" has_icon
 echo "the window carries its icon"
 grep -q "SpacePadanka 2001" "$XDG_CONFIG_HOME/Vorlak/P2000.conf" || { echo "no skin setting"; exit 1; }
 

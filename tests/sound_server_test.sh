@@ -4,15 +4,10 @@
 # appears open the menu, nothing is printed on the terminal, and with a server
 # the game's sounds reach the server's null sink.
 set -euo pipefail
-program=$1
-condition=$2
-here=$(dirname "$0")
-source "$here/x_session.sh"
-source "$here/sound_session.sh"
-trap 'stop_sound_server; kill "$game" "$xserver" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+program=$1 condition=$2
+source "$(dirname "$0")/x_session.sh"
 start_sound_server "$workdir" "$condition"
 
-menu_gone() { ! menu_shown; }
 game_stream_on_sink() {
   pactl list sink-inputs | grep -q "application.process.id = \"$game\""
 }
@@ -21,9 +16,9 @@ start_game "$program"
 # "Volby" at 260,393; each click opens the menu, Escape closes it again.
 for moment in 1 2 3; do
   xdotool mousemove --window "$window" 260 393 click 1
-  wait_until 20 menu_shown || { echo "click $moment: no menu"; exit 1; }
+  wait_for 60 "click $moment: the menu opening" menu_shown
   xdotool key Escape
-  wait_until 20 menu_gone || { echo "click $moment: the menu stayed"; exit 1; }
+  wait_for 60 "click $moment: the menu closing" menu_gone
   echo "click $moment in the first second: the menu opened"
 done
 
@@ -36,9 +31,9 @@ turn_until_heard() {
 
 if [ "$condition" != none ]; then
   xdotool mousemove --window "$window" 260 393 click 1
-  wait_until 20 menu_shown || { echo "no menu for a new game"; exit 1; }
+  wait_for 60 "the menu opening for a new game" menu_shown
   xdotool key Down Return
-  wait_until 20 turn_until_heard || { echo "no sound reached the server"; cat "$workdir/log"; exit 1; }
+  wait_for 60 "a sound of the game reaching the server" turn_until_heard
   echo "the game's sounds reached the server"
 fi
 

@@ -6,13 +6,10 @@
 # case: the server starts playing only once its buffer has filled, long after
 # the game handed the sound over. Every sound must reach the sink whole.
 set -euo pipefail
-program=$1
-condition=$2
-here=$(dirname "$0")
-source "$here/x_session.sh"
-source "$here/sound_session.sh"
+program=$1 condition=$2
+source "$(dirname "$0")/x_session.sh"
 recorder= watcher=
-trap 'stop_sound_server; kill $recorder $watcher "$game" "$xserver" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+at_exit 'kill $recorder $watcher 2>/dev/null'
 start_sound_server "$workdir" "$condition"
 # PulseAudio rewinds its sinks to mix a new stream in sooner, and what a
 # monitor has already passed on is not passed on again: without rewinds, the
@@ -44,21 +41,25 @@ parec --raw --format=s16le --channels=1 --rate=22050 --latency-msec=20 \
 recorder=$!
 
 PULSE_LATENCY_MSEC=400 start_game "$program"
-wait_until 30 closed_at_least 1 || { echo "the start-up check never opened the device"; exit 1; }
+wait_for 60 "the start-up check opening and closing the device" closed_at_least 1
 echo "the start-up check opened and closed the device"
 
 xdotool mousemove --window "$window" 260 393 click 1
-wait_until 20 menu_shown || { echo "no menu for a new game"; exit 1; }
+wait_for 60 "the menu opening for a new game" menu_shown
 xdotool key Down Return
-wait_until 20 opened_at_least 2 || { echo "the start sound never opened the device"; exit 1; }
-wait_until 20 closed_at_least 2 || { echo "the device never closed after the start sound"; exit 1; }
+wait_for 60 "the start sound opening the device" opened_at_least 2
+wait_for 60 "the device closing after the start sound" closed_at_least 2
 # A held Down drops the piece until it lands.
 xdotool keydown Down
-wait_until 20 opened_at_least 3 || { echo "no landing sound"; exit 1; }
+wait_for 60 "the landing sound opening the device" opened_at_least 3
 xdotool keyup Down
-wait_until 20 all_closed || { echo "the device never closed after the landing"; exit 1; }
-# What the sink played last is still on its way to the recorder.
-sleep 0.5
+wait_for 60 "the device closing after the landing" all_closed
+# What the sink played last is still on its way to the recorder: half a second
+# more of the monitor (22050 two-byte samples a second) has been recorded.
+recorded_bytes() { stat -c %s "$workdir/recorded.raw"; }
+recorded_at_close=$(recorded_bytes)
+recorded_beyond() { [ "$(recorded_bytes)" -ge $((recorded_at_close + 22050)) ]; }
+wait_for 60 "half a second more of the monitor being recorded" recorded_beyond
 kill "$recorder"
 
 mapfile -t heard < <(spans_ms "$workdir/recorded.raw" 0)

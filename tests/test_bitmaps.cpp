@@ -1,4 +1,5 @@
 #include "platform/pictures/bitmap.h"
+#include "platform/pictures/bitmap_header.h"
 #include "platform/pictures/plain_bitmap.h"
 #include "platform/system/error.h"
 #include "support/temp_folder.h"
@@ -216,6 +217,77 @@ Bytes MakeDirectBitmap(int width, int height, std::uint32_t infoSize, int gap, i
     return file;
 }
 
+// The headers of a bitmap file: the file header, then an info header of
+// infoSize bytes whose sides and bit count stand where that header keeps them.
+Bytes HeaderBytes(std::uint32_t infoSize, std::uint16_t bits) {
+    Bytes bytes{'B', 'M'};
+    bytes.resize(14, 0);
+    Put32(bytes, infoSize);
+    if (infoSize == 12) {
+        Put16(bytes, 7);
+        Put16(bytes, 5);
+        Put16(bytes, 1);
+        Put16(bytes, bits);
+    } else {
+        Put32(bytes, 7);
+        Put32(bytes, -5);
+        Put16(bytes, 1);
+        Put16(bytes, bits);
+    }
+    bytes.resize(14 + 40, 0);
+    return bytes;
+}
+
+TEST(Bitmaps, HeadersAreReadFromWhereEachHeaderKindKeepsThem) {
+    Bytes notBitmap = HeaderBytes(40, 24);
+    notBitmap[0] = 'P';
+    Bytes coreOnly = HeaderBytes(12, 8);
+    coreOnly.resize(14 + 12);
+    Bytes infoCutShort = HeaderBytes(40, 24);
+    infoCutShort.resize(14 + 39);
+    const struct {
+        const char* what;
+        Bytes bytes;
+        std::optional<int> depth;
+        std::int64_t height;
+    } cases[] = {
+        {"core header", HeaderBytes(12, 8), 8, 5},
+        {"core header and nothing more", coreOnly, 8, 5},
+        {"info header", HeaderBytes(40, 24), 24, -5},
+        {"v5 header", HeaderBytes(124, 32), 32, -5},
+        {"one bit", HeaderBytes(40, 1), 1, -5},
+        {"no BM signature", notBitmap, std::nullopt, 0},
+        {"shorter than a header", Bytes(20, 'B'), std::nullopt, 0},
+        {"info header cut short", infoCutShort, std::nullopt, 0},
+        {"unknown header size", HeaderBytes(20, 24), std::nullopt, 0},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        const std::optional<BitmapHeader> header = ReadBitmapHeader(entry.bytes);
+        ASSERT_EQ(header.has_value(), entry.depth.has_value());
+        if (header) {
+            EXPECT_EQ(header->BitsPerPixel, *entry.depth);
+            EXPECT_EQ(header->Width, 7);
+            EXPECT_EQ(header->Height, entry.height);
+        }
+    }
+}
+
+// The bit count the report shows comes from the same single read as the picture.
+TEST(Bitmaps, AFileReadGivesItsPictureAndItsStatedBitCount) {
+    TempFolder folder;
+    const auto path = folder.Path() / "Runs.bmp";
+    const Bytes runs{4, 1, 0, 0, 4, 2, 0, 1};
+    const Bytes bitmap = MakeBitmap(4, 2, 8, 1, Palette, runs);
+    QFile file(PathText(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bitmap.data()), qint64(bitmap.size()));
+    file.close();
+    const BitmapFile read = ReadBitmapFile(path);
+    EXPECT_EQ(read.BitsPerPixel, 8);
+    EXPECT_EQ(read.Picture.size(), QSize(4, 2));
+}
+
 // The skins' own form is decoded without Qt's reader: exactly as Qt reads it,
 // pixels, form and resolution.
 TEST(Bitmaps, Uncompressed24BitPicturesDecodeExactlyAsQtReadsThem) {
@@ -326,6 +398,31 @@ TEST(Bitmaps, PicturesClaimingHugeSizesAreRefusedAndTheLargestAllowedLoads) {
                       std::string::npos)
                 << error.what();
         }
+    }
+}
+
+// A header of a size the game's own reader does not know is left to Qt's
+// reader, whose claimed sides are held to the same bound: this one, cut short
+// after 50 bytes, claims 2570 pixels a side to Qt's reader.
+TEST(Bitmaps, AHeaderOnlyQtReadsIsHeldToTheSameBound) {
+    const Bytes bitmap{0x42, 0x4d, 0x46, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0a, 0x0a, 0x0a,
+                       0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x01, 0x00, 0x01, 0x00,
+                       0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0a, 0x0a, 0x0a, 0x0a, 0x54, 0x00, 0x00,
+                       0x0a, 0x00, 0x00, 0x00, 0x13, 0x0b, 0x00, 0x00, 0xa0, 0x00, 0x20};
+    ASSERT_FALSE(ReadBitmapHeader(bitmap).has_value());
+    TempFolder folder;
+    const auto path = folder.Path() / "Form.bmp";
+    QFile file(PathText(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bitmap.data()), qint64(bitmap.size()));
+    file.close();
+    try {
+        const QImage picture = LoadBitmap(path);
+        ADD_FAILURE() << "decoded " << picture.width() << " x " << picture.height();
+    } catch (const PlatformError& error) {
+        EXPECT_EQ(error.File(), path);
+        EXPECT_NE(std::string(error.what()).find("2570 × 2570 bodů"), std::string::npos)
+            << error.what();
     }
 }
 

@@ -1,4 +1,8 @@
+#include "platform/system/path_text.h"
+#include "shell/command_line.h"
 #include "shell/qt_options.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +50,54 @@ TEST(QtOptions, AreTakenOutWithTheirValuesAndEverythingElseStays) {
     };
     for (const auto& entry : cases) {
         EXPECT_EQ(WithoutQtOptions(entry.arguments), entry.left) << entry.what;
+    }
+}
+
+// A file manager, "Open with" and a file dropped on the executable pass one
+// saved game; anything more is refused as a mistyped command line is.
+TEST(CommandLine, OneSavedGameAloneStartsTheGameWithItAndMoreIsRefused) {
+    const QString here = QDir::currentPath();
+    const struct {
+        const char* what;
+        QStringList arguments;
+        std::optional<int> exitCode;
+        QString savedGame; // relative to the current folder
+        const char* text;  // what the answer starts with
+    } cases[] = {
+        {"nothing", {"padanka2000"}, std::nullopt, "", ""},
+        {"a saved game", {"padanka2000", "hra.pds"}, std::nullopt, "hra.pds", ""},
+        {"a saved game by its full name",
+         {"padanka2000", here + "/Hry – kopie/Úroveň ěščřž.pds"},
+         std::nullopt,
+         "Hry – kopie/Úroveň ěščřž.pds",
+         ""},
+        {"beside Qt's options",
+         {"padanka2000", "-platform", "offscreen", "Hra.PDS"},
+         std::nullopt,
+         "Hra.PDS",
+         ""},
+        {"two saved games", {"padanka2000", "a.pds", "b.pds"}, 2, "", "Nečekaný argument: b.pds\n"},
+        {"a saved game and the version",
+         {"padanka2000", "--version", "a.pds"},
+         2,
+         "",
+         "Nečekaný argument: a.pds\n"},
+        {"an unknown option beside a saved game",
+         {"padanka2000", "--bogus", "a.pds"},
+         2,
+         "",
+         "Neznámá volba: --bogus\n"},
+        {"the version", {"padanka2000", "--version"}, 0, "", "Padanka 2000 "},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        const CommandLineAnswer answer = AnswerCommandLine(entry.arguments);
+        EXPECT_EQ(answer.ExitCode, entry.exitCode);
+        EXPECT_EQ(answer.Refused, entry.exitCode == 2);
+        EXPECT_EQ(answer.SavedGame, entry.savedGame.isEmpty()
+                                        ? std::filesystem::path()
+                                        : TextPath(here + "/" + entry.savedGame));
+        EXPECT_TRUE(QString::fromStdString(answer.Text).startsWith(entry.text)) << answer.Text;
     }
 }
 

@@ -1,6 +1,9 @@
+#include "platform/files/documents_folder.h"
 #include "platform/files/player_folders.h"
+#include "platform/system/path_text.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <map>
@@ -60,6 +63,12 @@ TEST(DesktopFolders, RelativeOnesAreIgnored) {
                   c.config)
             << "where the settings are kept";
     }
+}
+
+// The desktop's "Documents" changes its name with the language; the player's
+// saved games have always gone to the home folder.
+TEST(DesktopFolders, ThePlayersDocumentsAreTheHomeFolder) {
+    EXPECT_EQ(PlayersDocumentsFolder(), TextPath(QDir::homePath()));
 }
 
 } // namespace

@@ -192,9 +192,10 @@ TEST_F(GamepadActionsWithoutRepeatTest, AHeldMoveActsOnceWhenTheDesktopRepeatsNo
 // of thousands a second or an interval of 0 ms would be a busy loop.
 TEST(DesktopKeyRepeatBounds, AHeldMoveRepeatsNoFasterThanAKeyboardCan) {
     const struct {
-        int rate;
+        double rate;
         unsigned intervalMs;
-    } rates[] = {{30, 33}, {100, 10}, {1000, 10}, {5000, 10}, {0, 1000}, {-3, 1000}};
+    } rates[] = {{30, 33},  {100, 10},  {1000, 10}, {5000, 10},
+                 {0, 1000}, {-3, 1000}, {2.5, 400}, {0.5, 1000}};
     for (const auto& entry : rates) {
         const KeyRepeat repeat = KeyRepeatAtRate(500, entry.rate);
         EXPECT_EQ(repeat.IntervalMs, entry.intervalMs) << entry.rate << " a second";

@@ -3,9 +3,9 @@
 #include "support/game_fixture.h"
 #include "support/unprivileged.h"
 
+#include "platform/files/documents_folder.h"
 #include "platform/files/file_names.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,12 +94,12 @@ TEST_F(InstalledGameTest, AHighScoreIsKeptInThePlayersOwnTableAsUnprivilegedUser
     EXPECT_EQ(TopTableDialogName(2), "Ota") << "the Top10 dialog shows the player's table";
 }
 
-TEST_F(InstalledGameTest, FileDialogsStartInThePlayersHomeAsUnprivilegedUser) {
+TEST_F(InstalledGameTest, FileDialogsStartInThePlayersDocumentsAsUnprivilegedUser) {
     PADANKA_SKIP_WHEN_ROOT();
     MakeProgramFolderReadOnly();
     StartProgram();
-    const fs::path home = AsFolder(QDir::homePath().toStdString());
-    EXPECT_EQ(FileDialogFolders(), (std::vector<fs::path>{home, home}));
+    const fs::path documents = AsFolder(PlayersDocumentsFolder());
+    EXPECT_EQ(FileDialogFolders(), (std::vector<fs::path>{documents, documents}));
 }
 
 TEST_F(InstalledGameTest, ThePlayersSkinsAreListedAndWinOverTheShippedOnesAsUnprivilegedUser) {
@@ -119,7 +119,7 @@ TEST_F(InstalledGameTest, ThePlayersSkinsAreListedAndWinOverTheShippedOnesAsUnpr
 
 // Installed, the game never writes its program folder, even where the player
 // could (root): the high score goes into the player's table and the file
-// dialogs start at home. Run as root and as an ordinary account.
+// dialogs start in the player's documents. Run as root and as an ordinary account.
 TEST_F(InstalledGameTest, AnInstalledGameKeepsThePlayersFilesWhoeverPlays) {
     const Bytes shipped = ReadBytes(ShippedTable());
     installed = true;
@@ -128,8 +128,8 @@ TEST_F(InstalledGameTest, AnInstalledGameKeepsThePlayersFilesWhoeverPlays) {
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     EXPECT_EQ(ReadBytes(ShippedTable()), shipped);
     EXPECT_EQ(TopEntryName(ReadTopTable(PlayersTable())[3]), "Věra");
-    const fs::path home = AsFolder(QDir::homePath().toStdString());
-    EXPECT_EQ(FileDialogFolders(), (std::vector<fs::path>{home, home}));
+    const fs::path documents = AsFolder(PlayersDocumentsFolder());
+    EXPECT_EQ(FileDialogFolders(), (std::vector<fs::path>{documents, documents}));
 }
 
 // Nothing of the player's folder is used while the program folder is writable.

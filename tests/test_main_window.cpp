@@ -1,6 +1,7 @@
 #include "support/board_fixture.h"
 #include "support/game_fixture.h"
 
+#include "layout/window_layout.h"
 #include "platform/widgets/fonts.h"
 
 #include <QApplication>
@@ -56,6 +57,9 @@ private:
 TEST_F(MainWindowTest, WindowIsBorderlessAndItsControlsStandAtTheirPlaces) {
     EXPECT_EQ(Form().size(), QSize(335, 473));
     EXPECT_TRUE(Form().windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(Form().windowFlags() & Qt::WindowMinimizeButtonHint)
+        << "Windows minimises from the taskbar only a window with the minimise box";
+    EXPECT_TRUE(Form().windowFlags() & Qt::WindowSystemMenuHint) << "Alt+Space";
     EXPECT_EQ(Form().windowTitle(), "Padanka 2000") << "what the taskbar shows";
     EXPECT_EQ(View().Pauza().Geometry().topLeft(), QPoint(226, 420)) << "grows to the right";
     EXPECT_GE(View().Pauza().Geometry().width(), 45);
@@ -101,9 +105,10 @@ TEST_F(MainWindowTest, BackgroundKeyColourShowsThePauseLabelAndCellsLieOnTop) {
     EXPECT_TRUE(pauseTextSeen);
 }
 
-// The pause label shows its whole caption, running or paused, on black from
-// 226,420: the window's pixels there are the caption drawn alone in the
-// label's font.
+// The pause label lies beneath the background at 226,420, as wide as its
+// caption; the skin's slot shows the whole caption, running or paused, on
+// black: the window's pixels there are the caption drawn alone in the label's
+// font.
 TEST_F(MainWindowTest, ThePauseLabelShowsEachCaptionWhole) {
     const QFont font = WindowFont();
     NewGame({SquareDraw, 0, SquareDraw, 0});
@@ -116,6 +121,11 @@ TEST_F(MainWindowTest, ThePauseLabelShowsEachCaptionWhole) {
         const QImage shot = Form().grab().toImage();
 
         const QSize size = QFontMetrics(font).size(Qt::TextSingleLine, caption);
+        EXPECT_EQ(View().Pauza().Geometry(),
+                  QRect(QPoint(226, 420), QSize(45, 13).expandedTo(size)))
+            << "as wide as its caption";
+        ASSERT_TRUE(layout::PauseSlot.contains(QRect(QPoint(226, 420), size)))
+            << "the test skin's slot holds the caption";
         QImage alone(size, QImage::Format_RGB32);
         alone.fill(Qt::black);
         QPainter painter(&alone);
@@ -237,6 +247,30 @@ TEST_F(MainWindowTest, PreviewShowsTheNextPieceOnlyWhileItIsOn) {
     EXPECT_TRUE(Occupied(State().Preview).empty());
     Choose(QStringLiteral("Preview"));
     EXPECT_EQ(Occupied(State().Preview), (CellSet{{2, 1}, {1, 2}, {2, 2}, {2, 3}}));
+}
+
+// "Mini" and the taskbar minimise the program as a whole, and bring it back so.
+TEST_F(MainWindowTest, MinimisingTakesThePreviewAlongAndBothComeBackWithTheKeys) {
+    Form().show();
+    NewGame({6, 0, 1, 1});
+    for (const bool previewOn : {true, false}) {
+        SCOPED_TRACE(previewOn ? "preview on" : "preview off");
+        Choose(QStringLiteral("Preview"));
+        ASSERT_EQ(State().PreviewOn, previewOn);
+        const QPoint mini = View().Mini().Geometry().center();
+        Press(mini);
+        Release(mini);
+        EXPECT_TRUE(Form().isMinimized());
+        EXPECT_FALSE(program->Form4().isVisible()) << "the preview leaves with the window";
+        EXPECT_TRUE(Timer().Enabled()) << "minimising does not pause the game";
+        Form().setWindowState(Qt::WindowNoState);
+        EXPECT_FALSE(Form().isMinimized());
+        EXPECT_EQ(program->Form4().isVisible(), previewOn) << "the preview comes back if it was on";
+        if (previewOn) {
+            EXPECT_EQ(program->Form4().pos(), Form().pos() + QPoint(335, 73));
+            EXPECT_EQ(QApplication::activeWindow(), &Form()) << "the keys still reach the game";
+        }
+    }
 }
 
 TEST_F(MainWindowTest, SmallButtonsShowTheAboutBoxAndQuit) {

@@ -1,4 +1,5 @@
 #include "platform/audio/sdl_sound_player.h"
+#include "platform/files/little_endian.h"
 #include "platform/files/record_file.h"
 #include "platform/pictures/bitmap.h"
 #include "platform/system/error.h"
@@ -91,6 +92,31 @@ TEST(OversizedFiles, A2GiBFileIsReadOnlyAsFarAsItsFormatReachesOrRefused) {
               100);
 
     EXPECT_EQ(LoadBitmap(HugeFile(folder.Path(), "Cube.bmp", SmallPicture())).size(), QSize(4, 2));
+    // A header that claims more is refused from the header alone.
+    Bytes claimsHugeSides = SmallPicture();
+    PutInt32(claimsHugeSides, 18, 5600);
+    PutInt32(claimsHugeSides, 22, 5600);
+    Bytes pixelsFarAway = SmallPicture();
+    PutInt32(pixelsFarAway, 10, std::int32_t(1) << 30);
+    const struct {
+        const char* name;
+        Bytes start;
+        const char* reason;
+    } refused[] = {
+        {"Form.bmp", claimsHugeSides, "5600 × 5600 bodů"},
+        {"Prev.bmp", pixelsFarAway, "obrázek zabírá 1073741848 bajtů souboru"},
+    };
+    for (const auto& picture : refused) {
+        const auto file = HugeFile(folder.Path(), picture.name, picture.start);
+        try {
+            LoadBitmap(file);
+            ADD_FAILURE() << picture.name << " was loaded";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.File(), file);
+            EXPECT_NE(std::string(error.what()).find(picture.reason), std::string::npos)
+                << error.what();
+        }
+    }
 
     const auto sound = HugeFile(folder.Path(), "down.wav", ShortSound());
     SdlSoundPlayer player;

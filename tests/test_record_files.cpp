@@ -48,6 +48,31 @@ TEST(RecordFiles, TemporaryFilesAreNeverListedOrLookedUpByTheGame) {
         << "the high-score lookup never finds a temporary file";
 }
 
+TEST(RecordFiles, ALookupAnswersTheNameAsTheFolderSpellsIt) {
+    TempFolder folder;
+    for (const char* name : {"PREV.BMP", "form.bmp", "Top10.sco"}) {
+        WriteBytes(folder.Path() / name, Bytes(1, 0));
+    }
+    const struct {
+        const char* asked;
+        const char* spelled;
+    } lookups[] = {
+        {"Prev.bmp", "PREV.BMP"},   {"FORM.BMP", "form.bmp"}, {"Top10.sco", "Top10.sco"},
+        {"top10.SCO", "Top10.sco"}, {"Cube.bmp", "Cube.bmp"},
+    };
+    for (const auto& lookup : lookups) {
+        SCOPED_TRACE(lookup.asked);
+        EXPECT_EQ(PathUtf8(FindNoCase(folder.Path(), lookup.asked).filename()), lookup.spelled);
+    }
+}
+
+TEST(RecordFiles, FoldersDifferingOnlyInCaseAreOne) {
+    const std::filesystem::path blue = Utf8Path("/hry/Skins/Modrý");
+    EXPECT_TRUE(SameFolder(blue, Utf8Path("/HRY/skins/MODRÝ/")));
+    EXPECT_FALSE(SameFolder(blue, Utf8Path("/hry/Skins/Modry")));
+    EXPECT_FALSE(SameFolder(blue, Utf8Path("/hry/Skins/Modrý 2")));
+}
+
 TEST(RecordFiles, FailuresNameTheFileAndGiveTheReasonInCzech) {
     TempFolder folder;
     const auto missingFolder = folder.Path() / "chybi" / "hra.pds";

@@ -1,11 +1,13 @@
 #include "layout/program_folder.h"
-#include "shell/bitmap_depth.h"
+#include "layout/window_layout.h"
+#include "platform/widgets/fonts.h"
 #include "shell/skin.h"
 #include "shell/skin_report.h"
 #include "support/byte_files.h"
 #include "support/digit_skin.h"
 #include "support/temp_folder.h"
 
+#include <QFontMetrics>
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -14,48 +16,6 @@
 
 namespace padanka::test {
 namespace {
-
-// The first bytes of a bitmap file: the file header, then an info header of
-// infoSize bytes whose bit count stands where that header keeps it.
-Bytes BitmapHeader(std::uint32_t infoSize, std::uint16_t bits) {
-    Bytes bytes(34, 0);
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    for (int i = 0; i < 4; ++i) {
-        bytes[14 + i] = std::uint8_t(infoSize >> (8 * i));
-    }
-    const std::size_t at = infoSize == 12 ? 24 : 28;
-    bytes[at] = std::uint8_t(bits);
-    bytes[at + 1] = std::uint8_t(bits >> 8);
-    return bytes;
-}
-
-TEST(BitmapDepth, IsReadFromWhereEachHeaderKindKeepsIt) {
-    Bytes notBitmap = BitmapHeader(40, 24);
-    notBitmap[0] = 'P';
-    const Bytes tooShort(20, 'B');
-    Bytes unknownHeader = BitmapHeader(20, 24);
-    const struct {
-        const char* what;
-        Bytes bytes;
-        std::optional<int> depth;
-    } cases[] = {
-        {"core header", BitmapHeader(12, 8), 8},
-        {"info header", BitmapHeader(40, 24), 24},
-        {"v5 header", BitmapHeader(124, 32), 32},
-        {"one bit", BitmapHeader(40, 1), 1},
-        {"no BM signature", notBitmap, std::nullopt},
-        {"shorter than a header", tooShort, std::nullopt},
-        {"unknown header size", unknownHeader, std::nullopt},
-    };
-    TempFolder folder;
-    for (const auto& entry : cases) {
-        const auto file = folder.Path() / "picture.bmp";
-        WriteBytes(file, entry.bytes);
-        EXPECT_EQ(ReadBitmapBitDepth(file), entry.depth) << entry.what;
-    }
-    EXPECT_EQ(ReadBitmapBitDepth(folder.Path() / "none.bmp"), std::nullopt);
-}
 
 const SkinPictureReport& PictureNamed(const SkinReport& report, std::string_view name) {
     for (const SkinPictureReport& picture : report.Pictures) {
@@ -84,12 +44,51 @@ TEST(SkinReport, ACompleteSkinIsTakenWithEveryPictureDescribed) {
     EXPECT_EQ(PictureNamed(report, "Options.bmp").Note, "") << "smaller than its button";
 }
 
+// A slot narrower than the longer caption in this system's window font is a
+// warning on the background's line, and the skin is taken all the same.
+TEST(SkinReport, APauseSlotNarrowerThanTheLongerCaptionIsWarnedOfNotRefused) {
+    const QFontMetrics metrics(WindowFont());
+    const int longer = metrics.size(Qt::TextSingleLine, QStringLiteral("F3-Pokračovat")).width();
+    ASSERT_GT(longer, metrics.size(Qt::TextSingleLine, QStringLiteral("F3-Pauza")).width());
+    const int fullSlot = layout::PauseSlot.right() + 1 - layout::PauseLabel.left();
+    ASSERT_LE(longer, fullSlot) << "the test skin's full slot holds it";
+    const struct {
+        int slot;
+        std::string note;
+    } cases[] = {
+        {fullSlot, ""},
+        {longer, ""},
+        {longer - 1, "\"Pauza\": otvor ukáže " + std::to_string(longer - 1) + " z " +
+                         std::to_string(longer) + " bodů \"F3-Pokračovat\""},
+        {45, "\"Pauza\": otvor ukáže 45 z " + std::to_string(longer) + " bodů \"F3-Pokračovat\""},
+        {0, "\"Pauza\": otvor ukáže 0 z " + std::to_string(longer) + " bodů \"F3-Pokračovat\""},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.slot);
+        TempFolder folder;
+        WriteTestSkin(folder.Path());
+        NarrowPauseSlot(folder.Path(), entry.slot);
+        const SkinReport report = InspectSkin(folder.Path());
+        EXPECT_TRUE(report.Refusal.empty()) << report.Refusal;
+        EXPECT_EQ(PictureNamed(report, "Form.bmp").Note, entry.note);
+        std::ostringstream printed;
+        PrintSkinReport(printed, report);
+        EXPECT_NE(printed.str().find(entry.note.empty()
+                                         ? "Form.bmp: v pořádku, 335 × 473, 24 bitů na bod\n"
+                                         : "; pozor: " + entry.note + "\n"),
+                  std::string::npos)
+            << printed.str();
+    }
+}
+
 TEST(SkinReport, NamesEachFaultAndRefusesLikeTheGame) {
     TempFolder folder;
     const auto skin = folder.Path();
     WriteTestSkin(skin);
     std::filesystem::remove(skin / "3.bmp");
-    WriteBytes(skin / "Cube.bmp", BitmapHeader(40, 24));
+    Bytes cutShort = ReadBytes(skin / "Cube.bmp");
+    cutShort.resize(34);
+    WriteBytes(skin / "Cube.bmp", cutShort);
     // Made afresh: not every file system renames a file to another case of
     // its own name.
     const Bytes preview = ReadBytes(skin / "Prev.bmp");

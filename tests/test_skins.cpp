@@ -2,6 +2,7 @@
 #include "support/board_fixture.h"
 #include "support/game_fixture.h"
 #include "support/piece_kinds.h"
+#include "support/row_marking.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>
@@ -50,6 +51,30 @@ TEST_F(SkinTest, ListShowsTheSkinFoldersInBrackets) {
     EXPECT_EQ(Dialog().DirList().geometry(), QRect(15, 9, 363, 175));
     EXPECT_EQ(Dialog().OK().geometry(), QRect(228, 193, 75, 25));
     EXPECT_EQ(Dialog().Zrusit().text(), "Zrušit");
+}
+
+// The dialog opens with the focus on OK; the player still sees at once which
+// skin is the current one. The list gets Windows' colours, whose inactive
+// selection is a grey next to white.
+TEST_F(SkinTest, TheCurrentSkinsRowIsPlainlyMarkedWhenTheDialogOpens) {
+    StartProgram();
+    QPalette windowsColours = Dialog().DirList().palette();
+    windowsColours.setColor(QPalette::Base, Qt::white);
+    windowsColours.setColor(QPalette::Active, QPalette::Highlight, QColor(0, 120, 215));
+    windowsColours.setColor(QPalette::Inactive, QPalette::Highlight, QColor(240, 240, 240));
+    windowsColours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    Dialog().DirList().setPalette(windowsColours);
+    Choose(QStringLiteral("Vybrat skin"));
+    QListWidget& list = Dialog().DirList();
+    ASSERT_EQ(list.currentRow(), 1);
+    ASSERT_FALSE(list.hasFocus());
+    const QImage shown = list.viewport()->grab().toImage();
+    const QRect current = list.visualItemRect(list.currentItem());
+    const QColor background = shown.pixelColor(shown.width() / 2, shown.height() - 2);
+    EXPECT_GT(PlainlyMarkedShare(shown, current, background), 0.5)
+        << "the current skin's row is drawn like the rest of the list";
+    EXPECT_LT(PlainlyMarkedShare(shown, list.visualItemRect(list.item(0)), background), 0.2)
+        << "the other row is marked too";
 }
 
 TEST_F(SkinTest, ChangingSkinMidGameKeepsTheGameAndIsRemembered) {

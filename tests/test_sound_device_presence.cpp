@@ -1,4 +1,4 @@
-#include "platform/audio/sound_device_presence.h"
+#include "platform/audio/sound_system_unix.h"
 #include "support/temp_folder.h"
 
 #include <fstream>

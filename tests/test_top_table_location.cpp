@@ -1,3 +1,4 @@
+#include "platform/files/documents_folder.h"
 #include "platform/files/file_names.h"
 #include "platform/system/error.h"
 #include "records/top_table.h"
@@ -6,7 +7,6 @@
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
-#include <QDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST_F(TopTableLocationTest, AnInstalledGameAlwaysKeepsThePlayersOwnTable) {
     EXPECT_EQ(own, AsFolder(userData) / "Top10.sco");
     EXPECT_EQ(EnterTopName(own, QStringLiteral("Root"), 50), 1);
     EXPECT_EQ(ReadBytes(shipped), ShippedBytes()) << "the installed table stays as installed";
-    EXPECT_EQ(installed.OwnFilesDir(), AsFolder(QDir::homePath().toStdString()));
+    EXPECT_EQ(installed.OwnFilesDir(), AsFolder(PlayersDocumentsFolder()));
     EXPECT_EQ(installed.SkinFolders().front(), AsFolder(userData / "skins"));
 }
 

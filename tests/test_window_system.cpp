@@ -1,4 +1,4 @@
-#include "platform/widgets/window_system.h"
+#include "platform/widgets/widgets_unix.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

@@ -48,11 +48,12 @@ QImage paintAboutPicture() {
     const double centreX = area.width() / 2.0;
     const QFont titleFont = pixelFont("DejaVu Sans", 30, QFont::Bold);
     space::paintTitle(painter, {centreX - space::titleWidth(titleFont) / 2, 52}, titleFont);
-    paintCentredText(painter, centreX, 76, QString::fromUtf8("Padající kostky pro volné chvíle."),
+    const auto& lines = padanka::layout::AboutLines;
+    paintCentredText(painter, centreX, 76, QString::fromUtf8(lines[1].Text),
                      pixelFont("DejaVu Sans", 13), QColor(215, 228, 250));
-    paintCentredText(painter, centreX, 108, QString::fromUtf8("© 2026 Vývojáři Padanka 2000"),
+    paintCentredText(painter, centreX, 108, QString::fromUtf8(lines[2].Text),
                      pixelFont("DejaVu Sans", 12), QColor(160, 180, 215));
-    paintCentredText(painter, centreX, 126, QString::fromUtf8("Hra je šířena zdarma."),
+    paintCentredText(painter, centreX, 126, QString::fromUtf8(lines[3].Text),
                      pixelFont("DejaVu Sans", 12), QColor(160, 180, 215));
     paintFallingPiece(painter);
     space::paintMetalPlate(painter, padanka::layout::AboutOkButton, 6, "OK",

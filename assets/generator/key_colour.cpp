@@ -23,7 +23,7 @@ void punchFormHoles(QImage& form) {
     removeAccidentalKeyColour(form);
     {
         QPainter painter(&form);
-        painter.fillRect(padanka::layout::PauseLabel, QColor::fromRgb(keyColour));
+        painter.fillRect(padanka::layout::PauseSlot, QColor::fromRgb(keyColour));
     }
     form.setPixel(0, form.height() - 1, keyColour);
 }

@@ -190,9 +190,10 @@ void paintControlPad(QPainter& painter) {
 void paintSpeakerGrille(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (int slot = 0; slot < 5; ++slot) {
-        const QPointF bottom(280 + slot * 8, 444);
-        const QPointF top = bottom + QPointF(14, -38);
+    // Beside the options button, clear of the pause slot's frame below.
+    for (int slot = 0; slot < 4; ++slot) {
+        const QPointF bottom(301 + slot * 7, 410);
+        const QPointF top = bottom + QPointF(8, -26);
         painter.setPen(QPen(klasik::plasticLight, 4, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(bottom + QPointF(0.8, 0.8), top + QPointF(0.8, 0.8));
         painter.setPen(QPen(QColor(110, 102, 90), 4, Qt::SolidLine, Qt::RoundCap));
@@ -214,7 +215,7 @@ void paintControls(QPainter& painter) {
     painter.drawArc(groove.adjusted(-1, -1, 1, 1), 200 * 16, 140 * 16);
     painter.restore();
 
-    const QRect slot = padanka::layout::PauseLabel.adjusted(-3, -3, 3, 3);
+    const QRect slot = padanka::layout::PauseSlot.adjusted(-3, -3, 3, 3);
     painter.fillRect(slot, klasik::slate);
     paintBevel(painter, slot,
                {

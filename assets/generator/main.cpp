@@ -5,6 +5,7 @@
 #include "image_files.h"
 #include "klasik_skin.h"
 #include "layout/program_folder.h"
+#include "saved_game_icon.h"
 #include "skin_files.h"
 #include "sounds.h"
 #include "space_skin.h"
@@ -21,8 +22,9 @@
 
 namespace {
 
-// The desktop's icons, one file a size, named by the size ("48x48.png"), and
-// the Windows build's icon file with every size up to 256 pixels.
+// The desktop's icons, one file a size, named by the size ("48x48.png"), the
+// saved-game file's icons alike ("saved-game-48x48.png"), and the Windows
+// build's icon file with every size up to 256 pixels.
 bool saveIcons(const QDir& folder, const std::vector<int>& sizes) {
     if (!QDir().mkpath(folder.path())) {
         return false;
@@ -31,6 +33,10 @@ bool saveIcons(const QDir& folder, const std::vector<int>& sizes) {
     for (int size : sizes) {
         const QImage icon = paintWindowIcon(size);
         if (!savePng(icon, folder.filePath(QStringLiteral("%1x%1.png").arg(size)))) {
+            return false;
+        }
+        if (!savePng(paintSavedGameIcon(size),
+                     folder.filePath(QStringLiteral("saved-game-%1x%1.png").arg(size)))) {
             return false;
         }
         if (size <= 256) {

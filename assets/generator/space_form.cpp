@@ -124,22 +124,23 @@ void paintControls(QPainter& painter) {
     painter.drawRoundedRect(recess, 6, 6);
     painter.restore();
 
-    space::paintRecess(painter, padanka::layout::PauseLabel.adjusted(-3, -3, 3, 3),
+    space::paintRecess(painter, padanka::layout::PauseSlot.adjusted(-3, -3, 3, 3),
                        space::recessFloor);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    // Beside the options button, clear of the pause slot's frame below.
     const QColor lights[] = {QColor(90, 255, 150), QColor(255, 190, 60), QColor(255, 80, 90)};
     for (int i = 0; i < 3; ++i) {
-        const QPointF at(315, 390 + i * 18);
-        QRadialGradient glow(at, 7);
+        const QPointF at(315, 384 + i * 12);
+        QRadialGradient glow(at, 6);
         QColor halo = lights[i];
         halo.setAlpha(90);
         glow.setColorAt(0.0, halo);
         glow.setColorAt(1.0, Qt::transparent);
         painter.setPen(Qt::NoPen);
         painter.setBrush(glow);
-        painter.drawEllipse(at, 7, 7);
+        painter.drawEllipse(at, 6, 6);
         painter.setBrush(lights[i]);
         painter.setPen(QPen(QColor(10, 14, 30), 1));
         painter.drawEllipse(at, 2.6, 2.6);

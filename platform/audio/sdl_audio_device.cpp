@@ -1,9 +1,11 @@
 #include "platform/audio/sdl_audio_device.h"
 
-#include "platform/audio/sound_device_presence.h"
 #include "platform/audio/sound_lead_in.h"
-#include "platform/audio/sound_system_messages.h"
 #include "platform/system/sdl_library.h"
+
+#ifndef _WIN32
+#include "platform/audio/sound_system_unix.h"
+#endif
 
 #include <cstdlib>
 #include <stdexcept>
@@ -19,16 +21,22 @@ void SdlAudioDevice::Open() {
     if (device_ != 0) {
         return;
     }
+#ifndef _WIN32
+    // Windows' audio service answers SDL at once, with or without a device, so
+    // only here is there something cheaper to ask first.
     if (!SoundDeviceMayExist(std::getenv)) {
         throw std::runtime_error("není tu zvukový server ani zvuková karta");
     }
+#endif
     const SdlLibrary& sdl = Sdl();
     {
         const std::unique_lock setup = LockSdlSetup();
         // SDL would take SIGTERM and SIGINT for a quit event that nothing reads,
         // and the game could then not be ended by kill, logout or Ctrl+C.
         sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#ifndef _WIN32
         SilenceSoundSystemMessages();
+#endif
         if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
             const std::string reason = sdl.GetError();
             sdl.TLSCleanup();

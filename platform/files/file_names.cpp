@@ -1,10 +1,10 @@
 #include "platform/files/file_names.h"
 
-#include "platform/files/entry_name.h"
 #include "platform/system/path_text.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <system_error>
 
 namespace padanka {
@@ -17,19 +17,22 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 } // namespace
 
+// The folder's own list gives the spelling, also where the system finds a name
+// in any case and would answer with the name as asked.
 std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::string_view name) {
-    std::filesystem::path exact = folder / Utf8Path(name);
+    std::optional<std::filesystem::path> match;
     std::error_code error;
-    if (std::filesystem::exists(exact, error)) {
-        return AsSpelledInItsFolder(exact);
-    }
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        if (EqualNoCase(PathUtf8(it->path().filename()), name)) {
+        const std::string entry = PathUtf8(it->path().filename());
+        if (entry == name) {
             return it->path();
         }
+        if (!match && EqualNoCase(entry, name)) {
+            match = it->path();
+        }
     }
-    return exact;
+    return match.value_or(folder / Utf8Path(name));
 }
 
 std::filesystem::path ResolveNoCase(const std::filesystem::path& folder,
@@ -54,6 +57,10 @@ std::filesystem::path AsFolder(const std::filesystem::path& folder) {
         absolute += std::filesystem::path::preferred_separator;
     }
     return absolute;
+}
+
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+    return PathText(AsFolder(a)).compare(PathText(AsFolder(b)), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace padanka

@@ -20,4 +20,9 @@ bool FileExistsNoCase(const std::filesystem::path& folder, std::string_view name
 // A folder as the game keeps it: absolute form, always ending in a separator.
 std::filesystem::path AsFolder(const std::filesystem::path& folder);
 
+// Whether a and b name the same folder, compared as the game looks names up:
+// without regard to case. Settings written by older installations spell the
+// same folder "skins\" or "Skins\".
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
+
 } // namespace padanka

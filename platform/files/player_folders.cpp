@@ -1,6 +1,7 @@
 #include "platform/files/player_folders.h"
 
 #include "layout/program_folder.h"
+#include "platform/files/documents_folder.h"
 #include "platform/files/file_names.h"
 #include "platform/files/folder_access.h"
 #include "platform/system/path_text.h"
@@ -19,7 +20,7 @@ std::filesystem::path PlayerFolders::OwnFilesDir() const {
     if (ProgramDirWritable()) {
         return programDir_;
     }
-    return AsFolder(TextPath(QDir::homePath()));
+    return AsFolder(PlayersDocumentsFolder());
 }
 
 std::vector<std::filesystem::path> PlayerFolders::SkinFolders() const {

@@ -26,7 +26,7 @@ public:
     bool ProgramDirWritable() const { return programDirWritable_; }
 
     // Where the file dialogs start: the program folder where the player's
-    // files go there, else the player's home.
+    // files go there, else the player's documents folder.
     std::filesystem::path OwnFilesDir() const;
 
     // The folders whose subfolders are skins, the player's own first: a skin

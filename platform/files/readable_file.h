@@ -7,10 +7,9 @@
 
 namespace padanka {
 
-// What reading and replacing a record file say when they fail.
+// What reading a record file says when it fails.
 inline constexpr const char* OpenFailure = "Nelze otevřít soubor";
 inline constexpr const char* ReadFailure = "Nelze číst soubor";
-inline constexpr const char* WriteFailure = "Nelze zapsat soubor";
 
 // A plain file open for reading, closed with this object. Opening never waits
 // for a pipe or a device in the file's place, and refuses them.
@@ -30,11 +29,5 @@ private:
     std::filesystem::path file_;
     std::intptr_t handle_;
 };
-
-// Where a save of file goes: a link is saved through to its target, as editing
-// the file in place would, and the link stays; a target that does not exist
-// yet is created. Throws PlatformError naming file for a chain of links longer
-// than the system follows.
-std::filesystem::path SaveTarget(const std::filesystem::path& file);
 
 } // namespace padanka

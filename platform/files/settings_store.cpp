@@ -1,5 +1,6 @@
 #include "platform/files/settings_store.h"
 
+#include "platform/files/stored_setting.h"
 #include "platform/system/czech_reason.h"
 #include "platform/system/error.h"
 #include "platform/system/path_text.h"

@@ -20,9 +20,4 @@ private:
     QString application_;
 };
 
-// The stored value as the player's settings have it, else as an older
-// installation left it for all users; none when neither has it.
-std::optional<QString> StoredSetting(const QString& organisation, const QString& application,
-                                     const QString& name);
-
 } // namespace padanka

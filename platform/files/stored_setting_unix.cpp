@@ -1,4 +1,4 @@
-#include "platform/files/settings_store.h"
+#include "platform/files/stored_setting.h"
 
 #include <QSettings>
 

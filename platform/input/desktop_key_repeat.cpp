@@ -8,8 +8,8 @@ KeyRepeat BoundedKeyRepeat(unsigned delayMs, unsigned intervalMs) {
     return KeyRepeat{delayMs, std::max(intervalMs, FastestRepeatIntervalMs)};
 }
 
-KeyRepeat KeyRepeatAtRate(unsigned delayMs, int ratePerSecond) {
-    return BoundedKeyRepeat(delayMs, 1000u / unsigned(std::max(1, ratePerSecond)));
+KeyRepeat KeyRepeatAtRate(unsigned delayMs, double ratePerSecond) {
+    return BoundedKeyRepeat(delayMs, unsigned(1000.0 / std::max(1.0, ratePerSecond)));
 }
 
 } // namespace padanka

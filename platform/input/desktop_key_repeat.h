@@ -7,11 +7,9 @@
 namespace padanka {
 
 // The desktop's keyboard repeat, which a held move of a pad follows; none when
-// the desktop has switched repeating off. On X (also XWayland) the X server
-// keeps it, as the player's settings set it; Qt passes on neither the delay
-// nor, on Linux, the rate, so elsewhere (Wayland alone) Qt's rate and
-// FallbackDelayMs, the delay most desktops start with, stand in. Asks the
-// running QGuiApplication.
+// the desktop has switched repeating off. Where the desktop does not tell its
+// delay, FallbackDelayMs, the delay most desktops start with, stands in, with
+// Qt's rate. Asks the running QGuiApplication.
 std::optional<KeyRepeat> DesktopKeyRepeat();
 
 inline constexpr unsigned FallbackDelayMs = 500;
@@ -23,6 +21,6 @@ inline constexpr unsigned FastestRepeatIntervalMs = 10;
 // The repeat a desktop asks for, kept within what a keyboard repeat can be.
 KeyRepeat BoundedKeyRepeat(unsigned delayMs, unsigned intervalMs);
 // The same for a desktop that gives a rate in repeats per second.
-KeyRepeat KeyRepeatAtRate(unsigned delayMs, int ratePerSecond);
+KeyRepeat KeyRepeatAtRate(unsigned delayMs, double ratePerSecond);
 
 } // namespace padanka

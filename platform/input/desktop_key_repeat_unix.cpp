@@ -57,15 +57,26 @@ bool AskX(std::optional<KeyRepeat>& repeat) {
     return true;
 }
 
+// Qt 6.5 gives the rate in fractions too, and 6.8 deprecates the whole-number call.
+double QtKeyRepeatRate() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return QGuiApplication::styleHints()->keyboardAutoRepeatRateF();
+#else
+    return QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+#endif
+}
+
 } // namespace
 
+// On X (also XWayland) the X server keeps the repeat, as the player's settings
+// set it; Qt passes on neither the delay nor, here, the rate, so the X server is
+// asked, and elsewhere (Wayland alone) only Qt's rate is known.
 std::optional<KeyRepeat> DesktopKeyRepeat() {
     std::optional<KeyRepeat> repeat;
     if (AskX(repeat)) {
         return repeat;
     }
-    return KeyRepeatAtRate(FallbackDelayMs,
-                           QGuiApplication::styleHints()->keyboardAutoRepeatRate());
+    return KeyRepeatAtRate(FallbackDelayMs, QtKeyRepeatRate());
 }
 
 } // namespace padanka

@@ -3,34 +3,39 @@
 #include <QTimer>
 
 namespace padanka {
-namespace {
 
-// About a frame: a press is read as soon as the next paint could show it.
-constexpr int ReadEveryMs = 16;
+// Windows gives no handle that wakes on a pad's input: SDL is asked on a timer
+// of about a frame, so a press is read as soon as the next paint could show it.
+class DeviceNodeWatch::SystemWatch {
+public:
+    explicit SystemWatch(std::function<void()> news) : news_(std::move(news)) {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Read(); });
+        timer_.start(ReadEveryMs);
+    }
 
-} // namespace
+private:
+    static constexpr int ReadEveryMs = 16;
+
+    // What is told may end this watch (the pad's removal is read), so nothing
+    // of it is touched after the telling.
+    void Read() {
+        const std::function<void()> news = news_;
+        news();
+    }
+
+    std::function<void()> news_;
+    QTimer timer_;
+};
 
 DeviceNodeWatch::DeviceNodeWatch(const std::filesystem::path&, std::function<void()> news)
-    : news_(std::move(news)) {
-    auto timer = std::make_unique<QTimer>();
-    timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer.get(), &QTimer::timeout, [this] { Read(); });
-    timer->start(ReadEveryMs);
-    waker_ = std::move(timer);
-    watching_ = true;
-}
+    : watch_(std::make_unique<SystemWatch>(std::move(news))) {}
 
 DeviceNodeWatch::~DeviceNodeWatch() = default;
 
+// The timer runs for as long as the watch lives.
 bool DeviceNodeWatch::Watching() const {
-    return watching_;
-}
-
-// What is told may end this watch (the pad's removal is read), so nothing of
-// it is touched after the telling.
-void DeviceNodeWatch::Read() {
-    const std::function<void()> news = news_;
-    news();
+    return true;
 }
 
 } // namespace padanka

@@ -20,17 +20,17 @@ namespace padanka {
 
 // The gamepads, from the first look for them to the actions they ask for. It
 // starts a while after the event loop does, off the start-up path, and then
-// only watches the input folder: SDL is loaded only once a pad may be there,
-// on a thread of its own so that the game never waits for the loading, and
-// its pad layer then runs on the game's thread; a pad is
-// read whenever its device node has news. With no pad, or an idle one,
+// only watches for changed input devices: SDL is loaded only once a pad may be
+// there, on a thread of its own so that the game never waits for the loading,
+// and its pad layer then runs on the game's thread; a pad is read whenever its
+// device node has news. With no pad, or an idle one,
 // nothing wakes the game. Pads come and go without a word; one that cannot be
 // used is left alone.
 class GamepadInput final : private SdlGamepads::Listener {
 public:
     // What the game's own devices are; tests give their own.
     struct Setup {
-        std::filesystem::path InputFolder = "/dev/input";
+        std::filesystem::path InputFolder = SystemInputFolder();
         std::function<bool(const std::filesystem::path& folder)> PadMayBeConnected =
             GamepadMayBeConnected;
         std::function<std::optional<KeyRepeat>()> Repeat = DesktopKeyRepeat;

@@ -40,6 +40,10 @@ bool HasPadButtons(const std::filesystem::path& node) {
 
 } // namespace
 
+std::filesystem::path SystemInputFolder() {
+    return "/dev/input";
+}
+
 bool GamepadMayBeConnected(const std::filesystem::path& inputFolder) {
     std::error_code error;
     for (std::filesystem::directory_iterator it(inputFolder, error), end; !error && it != end;

@@ -25,7 +25,11 @@ bool IsPad(HANDLE device) {
 
 } // namespace
 
-// Windows lists its input devices with their kind; no folder is asked.
+// Windows lists its input devices with their kind, in no folder.
+std::filesystem::path SystemInputFolder() {
+    return {};
+}
+
 bool GamepadMayBeConnected(const std::filesystem::path&) {
     UINT count = 0;
     if (::GetRawInputDeviceList(nullptr, &count, sizeof(RAWINPUTDEVICELIST)) != 0) {

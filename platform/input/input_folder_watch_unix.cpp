@@ -1,5 +1,7 @@
 #include "platform/input/input_folder_watch.h"
 
+#include "platform/system/owned_handle_unix.h"
+
 #include <QSocketNotifier>
 #include <array>
 #include <cstring>
@@ -17,52 +19,62 @@ constexpr std::uint32_t ParentEvents = IN_CREATE | IN_MOVED_TO | IN_ONLYDIR;
 
 } // namespace
 
-InputFolderWatch::InputFolderWatch(std::filesystem::path folder, std::function<void()> changed)
-    : folder_(std::move(folder)), changed_(std::move(changed)) {
-    inotify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (inotify_ < 0) {
-        return;
+// The kernel tells of the folder's changes through inotify. Where the folder
+// does not exist (a machine that has never had an input device) its parent is
+// watched until the folder appears. Without inotify nothing is told.
+class InputFolderWatch::SystemWatch {
+public:
+    SystemWatch(std::filesystem::path folder, std::function<void()> changed)
+        : folder_(std::move(folder)), changed_(std::move(changed)),
+          inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (!inotify_.Valid()) {
+            return;
+        }
+        Watch();
+        notifier_ = std::make_unique<QSocketNotifier>(inotify_.Get(), QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Read(); });
     }
-    Watch();
-    auto notifier = std::make_unique<QSocketNotifier>(inotify_, QSocketNotifier::Read);
-    QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] { Read(); });
-    waker_ = std::move(notifier);
-}
 
-InputFolderWatch::~InputFolderWatch() {
-    waker_.reset();
-    if (inotify_ >= 0) {
-        close(inotify_);
-    }
-}
+private:
+    void Watch();
+    void Read();
+
+    std::filesystem::path folder_;
+    std::function<void()> changed_;
+    OwnedHandle inotify_;
+    int watch_ = -1;
+    bool watchingParent_ = false;
+    // Goes before the handle closes.
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
 
 // The folder itself when it is there, else its parent.
-void InputFolderWatch::Watch() {
+void InputFolderWatch::SystemWatch::Watch() {
     if (watch_ >= 0) {
-        inotify_rm_watch(inotify_, watch_);
+        inotify_rm_watch(inotify_.Get(), watch_);
     }
-    watch_ = inotify_add_watch(inotify_, folder_.c_str(), FolderEvents);
+    watch_ = inotify_add_watch(inotify_.Get(), folder_.c_str(), FolderEvents);
     watchingParent_ = watch_ < 0;
     if (!watchingParent_) {
         return;
     }
-    watch_ = inotify_add_watch(inotify_, folder_.parent_path().c_str(), ParentEvents);
+    watch_ = inotify_add_watch(inotify_.Get(), folder_.parent_path().c_str(), ParentEvents);
     // The folder may have appeared before its parent was watched.
-    const int folderWatch = inotify_add_watch(inotify_, folder_.c_str(), FolderEvents);
+    const int folderWatch = inotify_add_watch(inotify_.Get(), folder_.c_str(), FolderEvents);
     if (folderWatch >= 0) {
         if (watch_ >= 0) {
-            inotify_rm_watch(inotify_, watch_);
+            inotify_rm_watch(inotify_.Get(), watch_);
         }
         watch_ = folderWatch;
         watchingParent_ = false;
     }
 }
 
-void InputFolderWatch::Read() {
+void InputFolderWatch::SystemWatch::Read() {
     alignas(inotify_event) std::array<char, 4096> buffer;
     bool changed = false;
     bool watchAgain = false;
-    for (ssize_t length; (length = read(inotify_, buffer.data(), buffer.size())) > 0;) {
+    for (ssize_t length; (length = read(inotify_.Get(), buffer.data(), buffer.size())) > 0;) {
         for (ssize_t at = 0; at < length;) {
             inotify_event event;
             std::memcpy(&event, buffer.data() + at, sizeof(event));
@@ -88,5 +100,10 @@ void InputFolderWatch::Read() {
         changed_();
     }
 }
+
+InputFolderWatch::InputFolderWatch(std::filesystem::path folder, std::function<void()> changed)
+    : watch_(std::make_unique<SystemWatch>(std::move(folder), std::move(changed))) {}
+
+InputFolderWatch::~InputFolderWatch() = default;
 
 } // namespace padanka

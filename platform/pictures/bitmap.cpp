@@ -1,64 +1,53 @@
 #include "platform/pictures/bitmap.h"
 
-#include "platform/files/record_file.h"
+#include "platform/files/readable_file.h"
+#include "platform/pictures/bitmap_header.h"
 #include "platform/pictures/plain_bitmap.h"
 #include "platform/pictures/run_length_bitmap.h"
 #include "platform/system/czech_reason.h"
 #include "platform/system/error.h"
-#include "platform/system/path_text.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageReader>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <span>
 #include <string>
 
 namespace padanka {
 namespace {
 
+constexpr const char* PictureFailure = "Nelze načíst obrázek";
 // Reserved for the decoded picture at most; the size check below keeps well under it.
 constexpr int AllocationLimitMegabytes = 32;
-// Runs of a picture of MaxPictureSide a side fill far less; more is no skin picture.
-constexpr std::size_t LargestRunLengthFile = 16 * 1024 * 1024;
+// A picture of MaxPictureSide a side at 32 bits a pixel, and room for a colour
+// table or a gap before the pixels; more is no skin picture. Runs of such a
+// picture fill far less.
+constexpr std::uintmax_t LargestPictureFile = 17 * 1024 * 1024;
 // Enough of the file to tell how its pixels are coded.
 constexpr std::size_t HeaderBytes = 64;
 
-Bytes FileStart(const std::filesystem::path& file) {
-    Bytes bytes(HeaderBytes);
-    std::ifstream stream(file, std::ios::binary);
-    stream.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    bytes.resize(std::size_t(std::max<std::streamsize>(stream.gcount(), 0)));
-    return bytes;
-}
-
-// The picture when the file is a complete uncompressed 24-bit bitmap, read row
-// by row; a null image for any other file, which Qt's reader then takes.
-QImage ReadPlainBitmap(const std::filesystem::path& file, const Bytes& start) {
-    const std::optional<PlainBitmapLayout> layout = ReadPlainBitmapLayout(start, MaxPictureSide);
-    if (!layout) {
-        return {};
+// How far into the file the picture reaches: the last row for uncompressed
+// pixels, the whole file for runs, whose length only decoding tells. Qt's
+// reader needs no more than the headers to refuse the other forms.
+std::uintmax_t PictureEnd(const std::optional<BitmapHeader>& header, std::uintmax_t fileSize) {
+    if (!header) {
+        return std::min<std::uintmax_t>(fileSize, HeaderBytes);
     }
-    QFile input(PathText(file));
-    if (!input.open(QIODevice::ReadOnly) || !input.seek(qint64(layout->DataOffset))) {
-        return {};
+    if (header->Compression == BitmapUncompressed || header->Compression == BitmapBitFields) {
+        return std::min<std::uintmax_t>(fileSize, header->UncompressedEnd());
     }
-    return DecodePlainBitmap(*layout, [&input](std::span<std::uint8_t> row) {
-        return input.read(reinterpret_cast<char*>(row.data()), qint64(row.size())) ==
-               qint64(row.size());
-    });
+    if (header->Compression == BitmapRunsOf8Bits || header->Compression == BitmapRunsOf4Bits) {
+        return fileSize;
+    }
+    return std::min<std::uintmax_t>(fileSize, HeaderBytes);
 }
 
 // Qt's own reasons are English.
 std::string ReasonOf(QImageReader::ImageReaderError error) {
     switch (error) {
-    case QImageReader::FileNotFoundError:
-        return "soubor neexistuje";
-    case QImageReader::DeviceError:
-        return "soubor nelze číst";
     case QImageReader::UnsupportedFormatError:
         return NotAPicture;
     default:
@@ -66,45 +55,88 @@ std::string ReasonOf(QImageReader::ImageReaderError error) {
     }
 }
 
-} // namespace
+// A few hundred bytes of run-length data can claim thousands of pixels a side:
+// the sides are checked before anything more is read or decoded. A negative
+// height is a picture stored top row first.
+void RefuseHugeSides(const std::filesystem::path& file, std::int64_t width, std::int64_t height) {
+    if (std::abs(width) > MaxPictureSide || std::abs(height) > MaxPictureSide) {
+        throw PlatformError(PictureFailure, file,
+                            "obrázek má " + std::to_string(width) + " × " + std::to_string(height) +
+                                " bodů, smí mít nejvýše " + std::to_string(MaxPictureSide) +
+                                " bodů na každé straně");
+    }
+}
 
-QImage LoadBitmap(const std::filesystem::path& file) {
-    if (const std::string failure = CzechReadFailure(file); !failure.empty()) {
-        throw PlatformError("Nelze načíst obrázek", file, failure);
-    }
-    const Bytes start = FileStart(file);
-    if (const QImage plain = ReadPlainBitmap(file, start); !plain.isNull()) {
-        return plain;
-    }
-    QImageReader reader(PathText(file), "bmp");
+// Qt's reader for every form the game does not decode itself.
+QImage ReadWithQt(const std::filesystem::path& file, const Bytes& bytes) {
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
     reader.setAllocationLimit(AllocationLimitMegabytes);
-    // A few hundred bytes of run-length data can claim thousands of pixels a side:
-    // the header is checked before anything is decoded. A negative height is a
-    // picture stored top row first.
+    // Qt's reader also takes headers the game's own reader does not know.
     const QSize size = reader.size();
-    if (std::abs(std::int64_t(size.width())) > MaxPictureSide ||
-        std::abs(std::int64_t(size.height())) > MaxPictureSide) {
-        throw PlatformError("Nelze načíst obrázek", file,
-                            "obrázek má " + std::to_string(size.width()) + " × " +
-                                std::to_string(size.height()) + " bodů, smí mít nejvýše " +
-                                std::to_string(MaxPictureSide) + " bodů na každé straně");
-    }
-    if (IsRunLengthBitmap(start)) {
-        const QImage picture =
-            DecodeRunLengthBitmap(ReadWholeFile(file, LargestRunLengthFile), MaxPictureSide);
-        if (picture.isNull()) {
-            throw PlatformError("Nelze načíst obrázek", file,
-                                ReasonOf(QImageReader::InvalidDataError));
-        }
-        return picture;
-    }
+    RefuseHugeSides(file, size.width(), size.height());
     QImage picture = reader.read();
     if (picture.isNull()) {
-        throw PlatformError("Nelze načíst obrázek", file, ReasonOf(reader.error()));
+        throw PlatformError(PictureFailure, file, ReasonOf(reader.error()));
     }
     return picture;
 }
 
+// The bytes of the file as far as its picture reaches, read in one opening.
+// A failure to open or read is told as the picture's.
+Bytes ReadPictureBytes(const std::filesystem::path& file, std::optional<BitmapHeader>& header) {
+    try {
+        ReadableFile input(file);
+        Bytes bytes(HeaderBytes);
+        bytes.resize(input.ReadUpTo(bytes));
+        header = ReadBitmapHeader(bytes);
+        if (header) {
+            RefuseHugeSides(file, header->Width, header->Height);
+        }
+        const std::uintmax_t end = PictureEnd(header, input.Size());
+        if (end > LargestPictureFile) {
+            throw PlatformError(PictureFailure, file,
+                                "obrázek zabírá " + std::to_string(end) +
+                                    " bajtů souboru, smí nejvýše " +
+                                    std::to_string(LargestPictureFile));
+        }
+        if (end > bytes.size()) {
+            Bytes rest(std::size_t(end) - bytes.size());
+            rest.resize(input.ReadUpTo(rest));
+            bytes.insert(bytes.end(), rest.begin(), rest.end());
+        }
+        return bytes;
+    } catch (const PlatformError& failure) {
+        throw PlatformError(PictureFailure, file, failure.Reason());
+    }
+}
+
+} // namespace
+
+BitmapFile ReadBitmapFile(const std::filesystem::path& file) {
+    std::optional<BitmapHeader> header;
+    const Bytes bytes = ReadPictureBytes(file, header);
+    BitmapFile result;
+    result.BitsPerPixel = header ? header->BitsPerPixel : 0;
+    if (QImage plain = DecodePlainBitmap(bytes, MaxPictureSide); !plain.isNull()) {
+        result.Picture = std::move(plain);
+    } else if (IsRunLengthBitmap(bytes)) {
+        result.Picture = DecodeRunLengthBitmap(bytes, MaxPictureSide);
+        if (result.Picture.isNull()) {
+            throw PlatformError(PictureFailure, file, ReasonOf(QImageReader::InvalidDataError));
+        }
+    } else {
+        result.Picture = ReadWithQt(file, bytes);
+    }
+    return result;
+}
+
+QImage LoadBitmap(const std::filesystem::path& file) {
+    return ReadBitmapFile(file).Picture;
+}
 QImage WithKeyColourRemoved(QImage picture) {
     // The result is premultiplied, the form painting takes without converting.
     // A picture without alpha is keyed in that form at once, its pixels made

@@ -1,70 +1,37 @@
 #include "platform/pictures/plain_bitmap.h"
 
-#include "platform/files/little_endian.h"
+#include "platform/pictures/bitmap_header.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <vector>
 
 namespace padanka {
 namespace {
 
-constexpr std::size_t FileHeaderSize = 14;
 // The info headers of Windows 3, 95 and 98; the pixels of all three read alike.
 constexpr std::uint32_t InfoHeaderSizes[] = {40, 108, 124};
-constexpr std::size_t HeadersRead = FileHeaderSize + 40;
-constexpr std::uint32_t Uncompressed = 0;
 
 } // namespace
 
 std::optional<PlainBitmapLayout> ReadPlainBitmapLayout(std::span<const std::uint8_t> header,
                                                        int largestSide) {
-    if (header.size() < HeadersRead || header[0] != 'B' || header[1] != 'M') {
+    const std::optional<BitmapHeader> read = ReadBitmapHeader(header);
+    if (!read) {
         return std::nullopt;
     }
-    const std::uint32_t infoSize = GetUInt32(header, 14);
     const bool knownHeader = std::find(std::begin(InfoHeaderSizes), std::end(InfoHeaderSizes),
-                                       infoSize) != std::end(InfoHeaderSizes);
-    const std::int64_t width = GetInt32(header, 18);
-    const std::int64_t height = GetInt32(header, 22);
-    if (!knownHeader || GetUInt16(header, 26) != 1 || GetUInt16(header, 28) != 24 ||
-        GetUInt32(header, 30) != Uncompressed || width < 1 || width > largestSide || height == 0 ||
-        std::abs(height) > largestSide) {
+                                       read->InfoSize) != std::end(InfoHeaderSizes);
+    if (!knownHeader || read->Planes != 1 || read->BitsPerPixel != 24 ||
+        read->Compression != BitmapUncompressed || read->Width < 1 || read->Width > largestSide ||
+        read->Height == 0 || std::abs(read->Height) > largestSide ||
+        read->DataOffset < BitmapFileHeaderSize + read->InfoSize) {
         return std::nullopt;
     }
-    const std::size_t dataOffset = GetUInt32(header, 10);
-    if (dataOffset < FileHeaderSize + infoSize) {
-        return std::nullopt;
-    }
-    return PlainBitmapLayout{int(width),          int(std::abs(height)),
-                             height < 0,          (std::size_t(width) * 3 + 3) / 4 * 4,
-                             dataOffset,          GetInt32(header, 38),
-                             GetInt32(header, 42)};
-}
-
-QImage DecodePlainBitmap(const PlainBitmapLayout& layout, const ReadBitmapRow& readRow) {
-    QImage picture(layout.Width, layout.Height, QImage::Format_RGB32);
-    if (picture.isNull()) {
-        return {};
-    }
-    std::vector<std::uint8_t> stored(layout.RowBytes);
-    const int width = layout.Width;
-    for (int row = 0; row < layout.Height; ++row) {
-        if (!readRow(stored)) {
-            return {};
-        }
-        const std::uint8_t* from = stored.data();
-        auto* to = reinterpret_cast<QRgb*>(
-            picture.scanLine(layout.TopDown ? row : layout.Height - 1 - row));
-        for (int x = 0; x < width; ++x, from += 3) {
-            to[x] = 0xff000000u | QRgb(from[2]) << 16 | QRgb(from[1]) << 8 | from[0];
-        }
-    }
-    // As Qt's reader does; QImage keeps its own resolution for a zero.
-    picture.setDotsPerMeterX(layout.DotsPerMetreX);
-    picture.setDotsPerMeterY(layout.DotsPerMetreY);
-    return picture;
+    return PlainBitmapLayout{int(read->Width),   int(std::abs(read->Height)),
+                             read->TopDown(),    std::size_t(read->RowBytes()),
+                             read->DataOffset,   read->DotsPerMetreX,
+                             read->DotsPerMetreY};
 }
 
 QImage DecodePlainBitmap(std::span<const std::uint8_t> bytes, int largestSide) {
@@ -72,12 +39,24 @@ QImage DecodePlainBitmap(std::span<const std::uint8_t> bytes, int largestSide) {
     if (!layout || bytes.size() < layout->FileBytes()) {
         return {};
     }
-    std::size_t next = layout->DataOffset;
-    return DecodePlainBitmap(*layout, [&](std::span<std::uint8_t> row) {
-        std::copy_n(bytes.begin() + std::ptrdiff_t(next), row.size(), row.begin());
-        next += row.size();
-        return true;
-    });
+    QImage picture(layout->Width, layout->Height, QImage::Format_RGB32);
+    if (picture.isNull()) {
+        return {};
+    }
+    const int width = layout->Width;
+    for (int row = 0; row < layout->Height; ++row) {
+        const std::uint8_t* from =
+            bytes.data() + layout->DataOffset + layout->RowBytes * std::size_t(row);
+        auto* to = reinterpret_cast<QRgb*>(
+            picture.scanLine(layout->TopDown ? row : layout->Height - 1 - row));
+        for (int x = 0; x < width; ++x, from += 3) {
+            to[x] = 0xff000000u | QRgb(from[2]) << 16 | QRgb(from[1]) << 8 | from[0];
+        }
+    }
+    // As Qt's reader does; QImage keeps its own resolution for a zero.
+    picture.setDotsPerMeterX(layout->DotsPerMetreX);
+    picture.setDotsPerMeterY(layout->DotsPerMetreY);
+    return picture;
 }
 
 } // namespace padanka

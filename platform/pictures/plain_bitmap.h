@@ -3,7 +3,6 @@
 #include <QImage>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 
@@ -33,16 +32,8 @@ struct PlainBitmapLayout {
 std::optional<PlainBitmapLayout> ReadPlainBitmapLayout(std::span<const std::uint8_t> header,
                                                        int largestSide);
 
-// Fills the row with the bytes of the next row the file stores; false when
-// the file ends first.
-using ReadBitmapRow = std::function<bool(std::span<std::uint8_t> row)>;
-
-// The picture in Qt's 32-bit RGB form, its rows read one by one as the file
-// stores them; a null image when a row cannot be read.
-QImage DecodePlainBitmap(const PlainBitmapLayout& layout, const ReadBitmapRow& readRow);
-
-// The same from the whole file's bytes; a null image when they are no such
-// bitmap or fewer than it takes.
+// The picture in Qt's 32-bit RGB form from the file's bytes; a null image when
+// they are no such bitmap or fewer than it takes.
 QImage DecodePlainBitmap(std::span<const std::uint8_t> bytes, int largestSide);
 
 } // namespace padanka

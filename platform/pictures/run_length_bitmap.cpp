@@ -1,6 +1,6 @@
 #include "platform/pictures/run_length_bitmap.h"
 
-#include "platform/files/little_endian.h"
+#include "platform/pictures/bitmap_header.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,52 +9,32 @@
 namespace padanka {
 namespace {
 
-// The 14-byte file header, then an info header of at least 40 bytes (the older
-// 12-byte header has no compression), then the colour table of 4-byte entries.
-constexpr std::size_t FileHeaderSize = 14;
-constexpr std::size_t InfoHeaderSize = 40;
-constexpr std::size_t HeadersSize = FileHeaderSize + InfoHeaderSize;
 constexpr std::size_t ColourEntrySize = 4;
-constexpr std::uint32_t RunsOf8Bits = 1;
-constexpr std::uint32_t RunsOf4Bits = 2;
 
 // A run of length 0 is an escape; its second byte says which.
 constexpr std::uint8_t EndOfLine = 0;
 constexpr std::uint8_t EndOfBitmap = 1;
 constexpr std::uint8_t Delta = 2;
 
-struct Header {
-    std::int32_t Width;
-    std::int32_t Height;
-    int BitsPerPixel;
-    std::uint32_t ColoursUsed;
-    std::uint32_t InfoSize;
-    std::uint32_t DataOffset;
-};
-
-std::optional<Header> ReadHeader(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < HeadersSize || bytes[0] != 'B' || bytes[1] != 'M') {
+// The older 12-byte header has no compression.
+std::optional<BitmapHeader> ReadHeader(std::span<const std::uint8_t> bytes) {
+    const std::optional<BitmapHeader> header = ReadBitmapHeader(bytes);
+    if (!header || header->InfoSize < BitmapInfoHeaderSize) {
         return std::nullopt;
     }
-    const Header header{GetInt32(bytes, 18),  GetInt32(bytes, 22),  GetUInt16(bytes, 28),
-                        GetUInt32(bytes, 46), GetUInt32(bytes, 14), GetUInt32(bytes, 10)};
-    const std::uint32_t compression = GetUInt32(bytes, 30);
-    const bool runs = (compression == RunsOf8Bits && header.BitsPerPixel == 8) ||
-                      (compression == RunsOf4Bits && header.BitsPerPixel == 4);
-    if (header.InfoSize < InfoHeaderSize || !runs) {
-        return std::nullopt;
-    }
-    return header;
+    const bool runs = (header->Compression == BitmapRunsOf8Bits && header->BitsPerPixel == 8) ||
+                      (header->Compression == BitmapRunsOf4Bits && header->BitsPerPixel == 4);
+    return runs ? header : std::nullopt;
 }
 
 // Every index a pixel can hold has a colour; those the file's table lacks are black.
 std::optional<QList<QRgb>> ReadColourTable(std::span<const std::uint8_t> bytes,
-                                           const Header& header) {
+                                           const BitmapHeader& header) {
     const std::size_t indices = std::size_t(1) << header.BitsPerPixel;
     const std::size_t stored = header.ColoursUsed == 0 || header.ColoursUsed > indices
                                    ? indices
                                    : std::size_t(header.ColoursUsed);
-    const std::size_t start = FileHeaderSize + std::size_t(header.InfoSize);
+    const std::size_t start = BitmapFileHeaderSize + std::size_t(header.InfoSize);
     if (start > bytes.size() || (bytes.size() - start) / ColourEntrySize < stored) {
         return std::nullopt;
     }
@@ -151,23 +131,22 @@ bool IsRunLengthBitmap(std::span<const std::uint8_t> bytes) {
 }
 
 QImage DecodeRunLengthBitmap(std::span<const std::uint8_t> bytes, int largestSide) {
-    const std::optional<Header> header = ReadHeader(bytes);
+    const std::optional<BitmapHeader> header = ReadHeader(bytes);
     if (!header || header->Width <= 0 || header->Width > largestSide || header->Height == 0 ||
-        std::abs(std::int64_t(header->Height)) > largestSide || header->DataOffset > bytes.size()) {
+        std::abs(header->Height) > largestSide || header->DataOffset > bytes.size()) {
         return {};
     }
     const std::optional<QList<QRgb>> colours = ReadColourTable(bytes, *header);
     if (!colours) {
         return {};
     }
-    QImage picture(header->Width, int(std::abs(std::int64_t(header->Height))),
-                   QImage::Format_Indexed8);
+    QImage picture(int(header->Width), int(std::abs(header->Height)), QImage::Format_Indexed8);
     if (picture.isNull()) {
         return {};
     }
     picture.setColorTable(*colours);
     picture.fill(0);
-    PixelWriter pixels(picture, header->Height < 0);
+    PixelWriter pixels(picture, header->TopDown());
     DecodeRuns(bytes.subspan(header->DataOffset), header->BitsPerPixel, pixels);
     return picture;
 }

@@ -11,8 +11,6 @@ namespace padanka {
 
 // The Czech reason for an errno value, or the system's text for it.
 std::string CzechReason(int errorNumber);
-// The Czech reason for an errno value that only this system has, or nullptr.
-const char* SystemOnlyCzechReason(int errorNumber);
 
 // Why file cannot be opened for reading (missing, no permission, ...), or an
 // empty text when it can be.

@@ -1,29 +1,29 @@
 #include "platform/system/czech_reason.h"
 
+#include "platform/system/file_condition.h"
+
 #include <cerrno>
 #include <unistd.h>
 
 namespace padanka {
+namespace {
 
-const char* SystemOnlyCzechReason(int errorNumber) {
-    return errorNumber == EDQUOT ? "vyčerpána kvóta místa na disku" : nullptr;
+// access() answers for the real user, as the kernel will when the game opens
+// the file.
+std::string WhyAccessRefused(const std::filesystem::path& file, int mode) {
+    return ::access(file.c_str(), mode) == 0 ? std::string() : CzechReason(errno);
 }
 
-std::string CzechReadFailure(const std::filesystem::path& file) {
-    if (::access(file.c_str(), R_OK) == 0) {
-        std::error_code error;
-        return std::filesystem::is_directory(file, error) ? CzechReason(EISDIR) : std::string();
-    }
-    return CzechReason(errno);
+} // namespace
+
+std::string WhyUnreadable(const std::filesystem::path& file) {
+    return WhyAccessRefused(file, R_OK);
 }
 
-std::string CzechWriteFailure(const std::filesystem::path& file) {
-    std::filesystem::path target = file;
+// Files are made in a folder the user may write and enter.
+std::string WhyUnwritable(const std::filesystem::path& file) {
     std::error_code error;
-    while (!std::filesystem::exists(target, error) && target != target.parent_path()) {
-        target = target.parent_path();
-    }
-    return ::access(target.c_str(), W_OK) == 0 ? std::string() : CzechReason(errno);
+    return WhyAccessRefused(file, std::filesystem::is_directory(file, error) ? W_OK | X_OK : W_OK);
 }
 
 } // namespace padanka

@@ -16,6 +16,7 @@ std::string ComposeMessage(const std::string& operation, const std::filesystem::
 } // namespace
 
 PlatformError::PlatformError(std::string operation, std::filesystem::path file, std::string reason)
-    : std::runtime_error(ComposeMessage(operation, file, reason)), file_(std::move(file)) {}
+    : std::runtime_error(ComposeMessage(operation, file, reason)), file_(std::move(file)),
+      reason_(std::move(reason)) {}
 
 } // namespace padanka

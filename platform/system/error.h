@@ -13,9 +13,12 @@ public:
     PlatformError(std::string operation, std::filesystem::path file, std::string reason = {});
 
     const std::filesystem::path& File() const { return file_; }
+    // Why it failed, without the operation and the file.
+    const std::string& Reason() const { return reason_; }
 
 private:
     std::filesystem::path file_;
+    std::string reason_;
 };
 
 } // namespace padanka

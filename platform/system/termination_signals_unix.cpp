@@ -1,4 +1,4 @@
-#include "platform/system/termination_signals.h"
+#include "platform/system/termination_signals_unix.h"
 
 #include <QSocketNotifier>
 #include <array>

@@ -1,6 +1,7 @@
 #include "platform/widgets/control.h"
 
 #include "platform/widgets/surface.h"
+#include "platform/widgets/surface_accessibility.h"
 
 namespace padanka {
 
@@ -27,6 +28,10 @@ void Control::Resize(const QSize& size) {
         geometry_.setSize(size);
         Repaint();
     }
+}
+
+void Control::AnnounceChange(const QString& textBefore, const QString& nameBefore) const {
+    AnnounceControlChange(surface_, const_cast<Control&>(*this), textBefore, nameBefore);
 }
 
 void Control::Repaint() const {

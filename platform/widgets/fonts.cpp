@@ -1,7 +1,10 @@
 #include "platform/widgets/fonts.h"
 
-#include "platform/widgets/font_configuration.h"
+#ifndef _WIN32
+#include "platform/widgets/widgets_unix.h"
+#endif
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
@@ -25,6 +28,10 @@ QFont PixelFont(const QString& family, int pixelHeight, bool bold) {
 
 QFont WindowFont() {
     return PixelFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+void UseWindowFontThroughout() {
+    QApplication::setFont(WindowFont());
 }
 
 FontListLoading::FontListLoading() : thread_([this] { Load(); }) {}
@@ -53,7 +60,10 @@ void FontListLoading::Tell(Application state) {
 // it loads the list under its own lock, so a text measured meanwhile waits for
 // it and never loads it twice.
 void FontListLoading::Load() {
+    // Windows keeps its fonts in the system, with no configuration to read first.
+#ifndef _WIN32
     ReadFontConfiguration();
+#endif
     std::unique_lock lock(mutex_);
     told_.wait(lock, [this] { return application_ != Application::Coming; });
     if (application_ == Application::Made) {

@@ -17,6 +17,12 @@ QFont PixelFont(const QString& family, int pixelHeight, bool bold = false);
 // The windows' own font: MS Sans Serif, 8 point.
 QFont WindowFont();
 
+// Qt's own texts (message boxes, buttons, fields) in the windows' font. Its
+// size is in pixels, so they grow with the factor the windows are drawn at,
+// as the skins do; the system's fonts are sized for its own scale (1.25,
+// 1.5), which the game rounds. Call once the application exists.
+void UseWindowFontThroughout();
+
 // Reads the system's font configuration and font list on a thread of its own
 // while the application and the windows are made: reading them costs more
 // than making the main window, so the first text measured then waits only for

@@ -28,10 +28,8 @@ void PictureButton::SetEnabled(bool enabled) {
 }
 
 QString PictureButton::AccessibleName() const {
-    if (!accessibleName_.isEmpty()) {
-        return accessibleName_;
-    }
-    return Hint().isEmpty() ? caption_ : Hint();
+    const QString given = Control::AccessibleName();
+    return given.isEmpty() ? caption_ : given;
 }
 
 void PictureButton::Click() {

@@ -21,10 +21,10 @@ public:
 
     void SetBitmap(const QImage& bitmap);
     void SetCaption(const QString& caption, const QFont& font, const QColor& colour);
-    // What assistive technology calls the button: this name when it is given
-    // (for a button whose words are part of a picture), else its hint, else its caption.
-    void SetAccessibleName(const QString& name) { accessibleName_ = name; }
-    QString AccessibleName() const;
+    // A button is named by what it shows or does: the name given (for a button
+    // whose words are part of a picture), else its caption.
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Button; }
+    QString AccessibleName() const override;
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsHeldDown() const { return pressed_ && hovered_; }
@@ -44,7 +44,6 @@ private:
     Frame frame_;
     QImage bitmap_;
     QString caption_;
-    QString accessibleName_;
     QFont font_;
     QColor colour_;
     bool enabled_ = true;

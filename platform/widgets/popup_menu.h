@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QStyle>
 #include <functional>
 
 namespace padanka {
@@ -44,6 +45,8 @@ public:
 
 private:
     UserDialogs& dialogs_;
+    // Outlives the menu that draws with it.
+    std::unique_ptr<QStyle> style_;
     QMenu menu_;
     std::vector<std::unique_ptr<MenuItem>> items_;
 };

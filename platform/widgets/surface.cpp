@@ -56,7 +56,8 @@ void Surface::Unregister(Control* control) {
 
 Control* Surface::ControlAt(const QPoint& position) const {
     auto found = std::find_if(controls_.rbegin(), controls_.rend(), [&](const Control* control) {
-        return control->Visible() && control->Geometry().contains(position);
+        return control->Visible() && control->TakesPointer() &&
+               control->Geometry().contains(position);
     });
     return found == controls_.rend() ? nullptr : *found;
 }

@@ -9,16 +9,31 @@
 namespace padanka {
 namespace {
 
-bool IsShownToAssistiveTechnology(const Control& control) {
-    const auto* button = dynamic_cast<const PictureButton*>(&control);
-    return button != nullptr && button->Visible() && !button->AccessibleName().isEmpty();
+AccessibleEventListener listener = nullptr;
+
+void Tell(QAccessibleEvent& event) {
+    if (listener != nullptr) {
+        listener(&event);
+    } else {
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
-class AccessiblePictureButton final : public QAccessibleInterface,
-                                      public QAccessibleActionInterface {
+// Text is there even while it reads nothing (the game-over label during play);
+// a button is there once it has a name to be called by.
+bool IsShownToAssistiveTechnology(const Control& control) {
+    const QAccessible::Role role = control.AccessibleRole();
+    return role != QAccessible::NoRole && control.Visible() &&
+           (role != QAccessible::Button || !control.AccessibleName().isEmpty());
+}
+
+class AccessibleControl final : public QAccessibleInterface,
+                                public QAccessibleActionInterface,
+                                public QAccessibleTextInterface,
+                                public QAccessibleValueInterface {
 public:
-    AccessiblePictureButton(Surface& surface, PictureButton& button)
-        : surface_(&surface), button_(button) {}
+    AccessibleControl(Surface& surface, Control& control)
+        : surface_(&surface), control_(control), button_(dynamic_cast<PictureButton*>(&control)) {}
 
     bool isValid() const override { return !surface_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -31,42 +46,100 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QRect rect() const override {
-        const QRect place = button_.Geometry();
+        const QRect place = control_.Geometry();
         return QRect(surface_->mapToGlobal(place.topLeft()), place.size());
     }
-    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::Role role() const override { return control_.AccessibleRole(); }
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? button_.AccessibleName() : QString();
+        switch (kind) {
+        case QAccessible::Name:
+            return control_.AccessibleName();
+        case QAccessible::Description:
+            return control_.Hint();
+        case QAccessible::Value:
+            return control_.AccessibleText();
+        default:
+            return {};
+        }
     }
     void setText(QAccessible::Text, const QString&) override {}
     QAccessible::State state() const override {
         QAccessible::State state;
-        state.disabled = !button_.Enabled();
-        state.invisible = !button_.Visible() || !surface_->isVisible();
-        state.pressed = button_.IsHeldDown();
+        state.disabled = button_ != nullptr && !button_->Enabled();
+        state.invisible = !control_.Visible() || !surface_->isVisible();
+        state.pressed = button_ != nullptr && button_->IsHeldDown();
+        state.readOnly = button_ == nullptr;
         return state;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
+        switch (type) {
+        case QAccessible::ActionInterface:
+            return button_ != nullptr ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+        case QAccessible::TextInterface:
+            return button_ == nullptr ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+        case QAccessible::ValueInterface:
+            return control_.AccessibleValue() ? static_cast<QAccessibleValueInterface*>(this)
+                                              : nullptr;
+        default:
+            return nullptr;
+        }
     }
+
     QStringList actionNames() const override {
-        return button_.Enabled() ? QStringList{pressAction()} : QStringList{};
+        return button_->Enabled() ? QStringList{pressAction()} : QStringList{};
     }
     void doAction(const QString& action) override {
         if (action == pressAction()) {
-            button_.Click();
+            button_->Click();
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // The words are read, never selected or edited.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        const QString words = control_.AccessibleText();
+        if (startOffset < 0 || endOffset < startOffset || startOffset > words.size()) {
+            return {};
+        }
+        return words.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(control_.AccessibleText().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint& point) const override {
+        return rect().contains(point) ? 0 : -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
+    }
+
+    QVariant currentValue() const override { return control_.AccessibleValue().value_or(0); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return currentValue(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
 private:
     QPointer<Surface> surface_;
-    PictureButton& button_;
+    Control& control_;
+    PictureButton* button_;
 };
 
-// The surface's own child widgets first, then its named buttons in stacking order.
+// The surface's own child widgets first, then its controls with a role, in
+// stacking order.
 class AccessibleSurface final : public QAccessibleWidget {
 public:
     explicit AccessibleSurface(Surface& surface)
@@ -74,21 +147,21 @@ public:
                             surface.isWindow() ? QAccessible::Window : QAccessible::Client) {}
 
     int childCount() const override {
-        return QAccessibleWidget::childCount() + int(Buttons().size());
+        return QAccessibleWidget::childCount() + int(Shown().size());
     }
     QAccessibleInterface* child(int index) const override {
         const int widgets = QAccessibleWidget::childCount();
         if (index < widgets) {
             return QAccessibleWidget::child(index);
         }
-        const std::vector<Control*> buttons = Buttons();
+        const std::vector<Control*> shown = Shown();
         const std::size_t at = std::size_t(index - widgets);
-        return at < buttons.size() ? OwnSurface().AccessibleOf(*buttons[at]) : nullptr;
+        return at < shown.size() ? OwnSurface().AccessibleOf(*shown[at]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const std::vector<Control*> buttons = Buttons();
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            if (OwnSurface().AccessibleOf(*buttons[i]) == child) {
+        const std::vector<Control*> shown = Shown();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (OwnSurface().AccessibleOf(*shown[i]) == child) {
                 return QAccessibleWidget::childCount() + int(i);
             }
         }
@@ -98,14 +171,14 @@ public:
 private:
     Surface& OwnSurface() const { return static_cast<Surface&>(*widget()); }
 
-    std::vector<Control*> Buttons() const {
-        std::vector<Control*> buttons;
+    std::vector<Control*> Shown() const {
+        std::vector<Control*> shown;
         for (Control* control : OwnSurface().Controls()) {
             if (IsShownToAssistiveTechnology(*control)) {
-                buttons.push_back(control);
+                shown.push_back(control);
             }
         }
-        return buttons;
+        return shown;
     }
 };
 
@@ -117,8 +190,35 @@ QAccessibleInterface* SurfaceAccessibilityFactory(const QString&, QObject* objec
 }
 
 QAccessibleInterface* MakeControlAccessible(Surface& surface, Control& control) {
-    auto* button = dynamic_cast<PictureButton*>(&control);
-    return button == nullptr ? nullptr : new AccessiblePictureButton(surface, *button);
+    return control.AccessibleRole() == QAccessible::NoRole
+               ? nullptr
+               : new AccessibleControl(surface, control);
+}
+
+void AnnounceControlChange(Surface& surface, Control& control, const QString& textBefore,
+                           const QString& nameBefore) {
+    const bool listened = listener != nullptr || QAccessible::isActive();
+    if (!listened || !surface.isVisible() || !IsShownToAssistiveTechnology(control)) {
+        return;
+    }
+    QAccessibleInterface* accessible = surface.AccessibleOf(control);
+    if (accessible == nullptr) {
+        return;
+    }
+    if (control.AccessibleName() != nameBefore) {
+        QAccessibleEvent named(accessible, QAccessible::NameChanged);
+        Tell(named);
+    }
+    QAccessibleTextUpdateEvent text(accessible, 0, textBefore, control.AccessibleText());
+    Tell(text);
+    if (const std::optional<int> value = control.AccessibleValue()) {
+        QAccessibleValueChangeEvent changed(accessible, *value);
+        Tell(changed);
+    }
+}
+
+void ListenToAnnouncements(AccessibleEventListener newListener) {
+    listener = newListener;
 }
 
 } // namespace padanka

@@ -10,10 +10,18 @@ TextLabel::TextLabel(Surface& surface, const QRect& geometry)
 
 void TextLabel::SetCaption(const QString& caption) {
     if (caption != caption_) {
+        const QString nameBefore = AccessibleName();
+        const QString before = caption_;
         caption_ = caption;
         Fit();
         Repaint();
+        AnnounceChange(before, nameBefore);
     }
+}
+
+QString TextLabel::AccessibleName() const {
+    const QString given = Control::AccessibleName();
+    return given.isEmpty() ? caption_ : given;
 }
 
 void TextLabel::SetFont(const QFont& font) {

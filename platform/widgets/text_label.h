@@ -8,7 +8,8 @@
 namespace padanka {
 
 // A line of text in a fixed rectangle, or one that grows to the right to show
-// its whole caption; opaque or transparent.
+// its whole caption; opaque or transparent. Assistive technology reads it as
+// text named by its caption, unless given a name, and hears each change.
 class TextLabel final : public Control {
 public:
     TextLabel(Surface& surface, const QRect& geometry);
@@ -22,6 +23,10 @@ public:
     // Never smaller than the rectangle it was made with, and wide and high
     // enough for the whole caption in its font.
     void FitCaption();
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StaticText; }
+    QString AccessibleName() const override;
+    QString AccessibleText() const override { return caption_; }
 
     void Paint(QPainter& painter) const override;
 

@@ -1,5 +1,7 @@
 #include "platform/widgets/user_dialogs.h"
 
+#include "platform/widgets/czech_file_listing.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMenu>
@@ -14,6 +16,7 @@ QString RunFileDialog(QWidget* parent, const FileDialogOptions& options,
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(options.DefaultSuffix);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+    ListInCzech(dialog);
     if (mode == QFileDialog::AcceptSave) {
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -29,9 +29,9 @@ void WriteBitmap(const std::filesystem::path& file, int width, int height, const
 
 void WriteTestSkin(const std::filesystem::path& folder, int cubeRed, int tint) {
     QImage form(layout::Form, QImage::Format_RGB32);
-    // The key colour: at the bottom-left pixel and over the pause label.
+    // The key colour: at the bottom-left pixel and over the pause slot.
     form.fill(QColor(20 + tint, 20, 90));
-    QPainter(&form).fillRect(layout::PauseLabel, QColor(255, 0, 255));
+    QPainter(&form).fillRect(layout::PauseSlot, QColor(255, 0, 255));
     form.setPixelColor(0, layout::Form.height() - 1, QColor(255, 0, 255));
     std::filesystem::create_directories(folder);
     form.save(QString::fromStdString((folder / files::Background).string()), "BMP");
@@ -47,6 +47,18 @@ void WriteTestSkin(const std::filesystem::path& folder, int cubeRed, int tint) {
         WriteBitmap(folder / files::DigitPictures[digit], layout::DigitSize.width(),
                     layout::DigitSize.height(), DigitColour(digit));
     }
+}
+
+void NarrowPauseSlot(const std::filesystem::path& folder, int width) {
+    const QString file = QString::fromStdString((folder / files::Background).string());
+    QImage form(file);
+    const QColor around = form.pixelColor(layout::PauseSlot.right() + 1, layout::PauseSlot.top());
+    QPainter painter(&form);
+    painter.fillRect(QRect(QPoint(layout::PauseLabel.left() + width, layout::PauseSlot.top()),
+                           layout::PauseSlot.bottomRight()),
+                     around);
+    painter.end();
+    form.save(file, "BMP");
 }
 
 } // namespace padanka::test

@@ -31,8 +31,9 @@ QString ScriptedDialogs::ChooseOpenFile(QWidget* parent, const FileDialogOptions
     return ChooseSaveFile(parent, options);
 }
 
-QAction* ScriptedDialogs::ExecMenu(QMenu& menu, const QPoint&) {
+QAction* ScriptedDialogs::ExecMenu(QMenu& menu, const QPoint& screenPosition) {
     ++menusShown;
+    menuPlaces.push_back(screenPosition);
     Showing();
     if (menuChoices.empty()) {
         return nullptr;

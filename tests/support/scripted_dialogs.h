@@ -2,10 +2,12 @@
 
 #include "platform/widgets/user_dialogs.h"
 
+#include <QPoint>
 #include <QStringList>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace padanka::test {
 
@@ -27,6 +29,7 @@ public:
     QStringList errors;
     std::vector<FileDialogOptions> fileDialogs;
     int menusShown = 0;
+    std::vector<QPoint> menuPlaces; // where on the screen each menu opened
 
 private:
     void Showing() const {

@@ -1,6 +1,8 @@
 // Saved games for the scripts that play the real program.
 //   saved_game_tool show FILE           reads the file as the game opens it and
 //                                       prints score, level, piece and cells
+//   saved_game_tool well FILE           prints the well's rows, one line each
+//                                       from the top: '#' for an occupied cell
 //   saved_game_tool ending FILE SCORE   writes a game of that score whose
 //                                       falling square lands at the next tick on
 //                                       a board filled up to its entry, so the
@@ -8,6 +10,9 @@
 //   saved_game_tool row FILE            writes a game whose falling square
 //                                       lands at the next tick and fills the
 //                                       bottom row, which is removed
+//   saved_game_tool sample FILE         writes a game of 4321 points with blocks
+//                                       in rows 14 to 20 and a T entering at
+//                                       the top, 13 steps (6 s) above them
 // A file the game would refuse prints the game's message and exits 1.
 #include "file_tool_main.h"
 #include "records/saved_game.h"
@@ -25,6 +30,17 @@ int Show(const std::filesystem::path& file) {
     std::printf("score %d level %d piece %d/%d at %d,%d cells %ld\n", game.Score, game.Level,
                 int(game.Piece.Kind), game.Piece.Orientation, game.Piece.Column, game.Piece.Row,
                 long(std::count(game.Cells.begin(), game.Cells.end(), true)));
+    return 0;
+}
+
+int PrintWell(const std::filesystem::path& file) {
+    const TSavedGame game = ReadSavedGameFile(file);
+    for (int row = 1; row <= BoardCells::RowCount; ++row) {
+        for (int column = 1; column <= BoardCells::ColumnCount; ++column) {
+            std::printf("%c", game.Cells[BoardCells::IndexOf(column, row)] ? '#' : '.');
+        }
+        std::printf("\n");
+    }
     return 0;
 }
 
@@ -63,6 +79,25 @@ int WriteRow(const std::filesystem::path& file) {
     return 0;
 }
 
+// No row is full, so the blocks stay as they are until the T gets there.
+int WriteSample(const std::filesystem::path& file) {
+    test::PlainGame game;
+    GameState& state = game.State();
+    state.Scores.Score = 4321;
+    state.Scores.Level = 1;
+    for (int row = 14; row <= BoardCells::RowCount; ++row) {
+        for (int column = 1; column <= BoardCells::ColumnCount; ++column) {
+            if ((column + row) % 3 != 0) {
+                state.Board.Show(column, row);
+            }
+        }
+    }
+    state.Piece = TPiece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = PieceKind::T};
+    state.Piece.Draw(state.Board);
+    SaveGameFile(file, state);
+    return 0;
+}
+
 int Run(const QStringList& arguments) {
     const QString command = arguments.value(1);
     const std::filesystem::path file = arguments.value(2).toStdString();
@@ -75,7 +110,13 @@ int Run(const QStringList& arguments) {
     if (command == QLatin1String("row") && arguments.size() == 3) {
         return WriteRow(file);
     }
-    std::fprintf(stderr, "usage: saved_game_tool show|ending|row FILE [SCORE]\n");
+    if (command == QLatin1String("well") && arguments.size() == 3) {
+        return PrintWell(file);
+    }
+    if (command == QLatin1String("sample") && arguments.size() == 3) {
+        return WriteSample(file);
+    }
+    std::fprintf(stderr, "usage: saved_game_tool show|well|ending|row|sample FILE [SCORE]\n");
     return 2;
 }
 

@@ -11,20 +11,10 @@
 set -euo pipefail
 program=$(realpath "$1")
 tools=$(realpath "$2")
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../x_session.sh"
-source "$here/../sound_session.sh"
-source "$here/wine_game.sh"
-export PADANKA_WINEPREFIX=$workdir/wine PADANKA_WINE_DISPLAY=1 PADANKA_WINE_AUDIO=pulse
+source "$(dirname "$0")/wine_game.sh"
+export PADANKA_WINE_AUDIO=pulse
 recorder= watcher= keeper=
-trap 'stop_sound_server; kill $recorder $watcher $keeper "$game" "$xserver" 2>/dev/null || true
-      WINEPREFIX=$PADANKA_WINEPREFIX wineserver -k 2>/dev/null || true
-      rm -rf "$workdir"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+at_exit 'kill $recorder $watcher $keeper 2>/dev/null'
 
 start_sound_server "$workdir" pulseaudio
 # PulseAudio rewinds its sinks to mix a new stream in sooner, and what a
@@ -125,7 +115,7 @@ cp -r "$program" "$game_folder"
 "$tools/saved_game_tool" row "$game_folder/row.pds" >/dev/null
 "$tools/saved_game_tool" ending "$game_folder/ending.pds" 0 >/dev/null
 
-(cd "$game_folder" && exec "$here/run_under_wine.sh" ./padanka2000.exe >"$workdir/log" 2>&1) &
+(cd "$game_folder" && exec "$wine_tests/run_under_wine.sh" ./padanka2000.exe >"$workdir/log" 2>&1) &
 game=$!
 # Searched again and again: Wine's first start makes and ends windows of its
 # own while the search looks at them.
