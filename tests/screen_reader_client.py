@@ -253,10 +253,13 @@ def about_box(frame):
     actions.doAction(names.index("Press"))
     box = wait_for("the about box showing", SHORT, lambda: window("O aplikaci Padanka"))
     check_place(box, "O aplikaci Padanka")
+    # By role, not by its name: newer AT-SPI calls a push button "button".
+    roles = {c.name: c.getRole() for c in children(box)}
     words = {c.name: c.getRoleName() for c in children(box)}
     for line in ("Padanka 2000", "Hra je šířena zdarma.", "v. 1.03"):
-        check(words.get(line) == "label", f"the about box tells {words}, not {line!r} as text")
-    check(words.get("OK") == "push button", f"the about box has no OK button: {words}")
+        check(roles.get(line) == pyatspi.ROLE_LABEL,
+              f"the about box tells {words}, not {line!r} as text")
+    check(roles.get("OK") == pyatspi.ROLE_PUSH_BUTTON, f"the about box has no OK button: {words}")
     wait_for("the about box taking the keys", SHORT,
              lambda: box.getState().contains(pyatspi.STATE_ACTIVE))
     key("Escape")
