@@ -5,6 +5,7 @@
 #include "platform/input/gamepad_input.h"
 #include "shell/gamepad_keys.h"
 #include "support/game_fixture.h"
+#include "support/virtual_pad.h"
 #include "support/wait_for.h"
 
 #include <QApplication>
@@ -18,44 +19,6 @@
 
 namespace padanka::test {
 namespace {
-
-// A standard pad with every button and axis of SDL's layout.
-class VirtualPad {
-public:
-    VirtualPad() {
-        SDL_VirtualJoystickDesc description{};
-        description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        description.naxes = SDL_CONTROLLER_AXIS_MAX;
-        description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        description.name = "Virtual pad";
-        const int index = SDL_JoystickAttachVirtualEx(&description);
-        joystick_ = SDL_JoystickOpen(index);
-    }
-    ~VirtualPad() { Unplug(); }
-    bool Plugged() const { return joystick_ != nullptr; }
-    void Set(SDL_GameControllerButton button, bool pressed) {
-        SDL_JoystickSetVirtualButton(joystick_, button, pressed ? SDL_PRESSED : SDL_RELEASED);
-    }
-    void Set(SDL_GameControllerAxis axis, int value) {
-        SDL_JoystickSetVirtualAxis(joystick_, axis, Sint16(value));
-    }
-    void Unplug() {
-        if (joystick_ != nullptr) {
-            const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
-            SDL_JoystickClose(joystick_);
-            joystick_ = nullptr;
-            for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-                if (SDL_JoystickGetDeviceInstanceID(index) == id) {
-                    SDL_JoystickDetachVirtual(index);
-                }
-            }
-        }
-    }
-
-private:
-    SDL_Joystick* joystick_ = nullptr;
-};
 
 // What a control is: a button, or a stick pushed to a position.
 struct Control {
@@ -84,9 +47,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         StartProgram();
-        Form().show();
-        Form().activateWindow();
-        ASSERT_TRUE(WaitFor([this] { return QApplication::activeWindow() == &Form(); }));
+        ASSERT_TRUE(ShowInFront());
         // The virtual pads need SDL's layer before the game's pad layer starts it.
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
         pad = std::make_unique<VirtualPad>();
@@ -351,8 +312,7 @@ TEST_F(GamepadPlayTest, WhileADialogIsOpenThePadDoesNothingButAReleaseStillEndsA
         }
 
         row.close();
-        Form().activateWindow();
-        ASSERT_TRUE(WaitFor([this] { return QApplication::activeWindow() == &Form(); }));
+        ASSERT_TRUE(ShowInFront());
         Press(DpadRight);
         Release(DpadRight);
         EXPECT_EQ(State().Piece.Column, column + 1) << "with the dialog closed, the pad plays";

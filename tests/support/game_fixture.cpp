@@ -4,6 +4,7 @@
 #include "platform/files/file_names.h"
 #include "platform/system/path_text.h"
 #include "records/top_table.h"
+#include "support/wait_for.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,6 +63,12 @@ void ProgramFolder::StoreSkin(const QString& value) {
 
 void GameFixture::SetUp() {
     folder = std::make_unique<ProgramFolder>();
+}
+
+bool GameFixture::ShowInFront() {
+    Form().show();
+    Form().activateWindow();
+    return WaitFor([this] { return QApplication::activeWindow() == &Form(); });
 }
 
 void GameFixture::StartProgram() {

@@ -52,6 +52,9 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void StartProgram();
+    // The main window shown and made the active window, as the pads and the
+    // keys need it; answers whether it became active in time.
+    bool ShowInFront();
 
     TForm1& Form() { return program->Form1(); }
     MainWindowView View() { return MainWindowView(Form()); }

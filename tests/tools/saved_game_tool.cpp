@@ -44,6 +44,13 @@ int PrintWell(const std::filesystem::path& file) {
     return 0;
 }
 
+// The piece drawn into the well, as the game keeps it, and the game saved.
+int SaveWithItsPiece(const std::filesystem::path& file, GameState& state) {
+    state.Piece.Draw(state.Board);
+    SaveGameFile(file, state);
+    return 0;
+}
+
 // Every row below the square is full but for its first column, so no row
 // clears when the square lands.
 int WriteEnding(const std::filesystem::path& file, std::int32_t score) {
@@ -57,9 +64,7 @@ int WriteEnding(const std::filesystem::path& file, std::int32_t score) {
         }
     }
     state.Piece = TPiece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = PieceKind::Square};
-    state.Piece.Draw(state.Board);
-    SaveGameFile(file, state);
-    return 0;
+    return SaveWithItsPiece(file, state);
 }
 
 // The bottom row is full but for the two columns the square fills.
@@ -74,9 +79,7 @@ int WriteRow(const std::filesystem::path& file) {
     }
     state.Piece = TPiece{
         .Row = BoardCells::RowCount - 1, .Column = 5, .Orientation = 1, .Kind = PieceKind::Square};
-    state.Piece.Draw(state.Board);
-    SaveGameFile(file, state);
-    return 0;
+    return SaveWithItsPiece(file, state);
 }
 
 // No row is full, so the blocks stay as they are until the T gets there.
@@ -93,9 +96,7 @@ int WriteSample(const std::filesystem::path& file) {
         }
     }
     state.Piece = TPiece{.Row = 1, .Column = 4, .Orientation = 1, .Kind = PieceKind::T};
-    state.Piece.Draw(state.Board);
-    SaveGameFile(file, state);
-    return 0;
+    return SaveWithItsPiece(file, state);
 }
 
 int Run(const QStringList& arguments) {

@@ -6,6 +6,7 @@
 #include "platform/input/gamepad_input.h"
 #include "shell/gamepad_keys.h"
 #include "support/game_fixture.h"
+#include "support/virtual_pad.h"
 #include "support/wait_for.h"
 
 #include <QApplication>
@@ -39,9 +40,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         StartProgram();
-        Form().show();
-        Form().activateWindow();
-        ASSERT_TRUE(WaitFor([this] { return QApplication::activeWindow() == &Form(); }));
+        ASSERT_TRUE(ShowInFront());
         ASSERT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u) << "the game's layer starts SDL's";
         pads = std::make_unique<GamepadInput>(
             padClock, GamepadInput::Setup{{},
@@ -70,30 +69,12 @@ protected:
         });
     }
     void PlugIn() {
-        SDL_VirtualJoystickDesc description{};
-        description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        description.naxes = SDL_CONTROLLER_AXIS_MAX;
-        description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        description.name = "Virtual pad";
-        joystick = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&description));
-        ASSERT_NE(joystick, nullptr) << SDL_GetError();
+        pad = std::make_unique<VirtualPad>();
+        ASSERT_TRUE(pad->Plugged()) << SDL_GetError();
     }
-    void Unplug() {
-        if (joystick == nullptr) {
-            return;
-        }
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
-        SDL_JoystickClose(joystick);
-        joystick = nullptr;
-        for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-            if (SDL_JoystickGetDeviceInstanceID(index) == id) {
-                SDL_JoystickDetachVirtual(index);
-            }
-        }
-    }
+    void Unplug() { pad.reset(); }
     void Set(SDL_GameControllerButton button, bool pressed) {
-        SDL_JoystickSetVirtualButton(joystick, button, pressed ? SDL_PRESSED : SDL_RELEASED);
+        pad->Set(button, pressed);
         pads->ReadPads();
     }
     void StartGame() {
@@ -102,7 +83,7 @@ protected:
     }
 
     ManualClock padClock;
-    SDL_Joystick* joystick = nullptr;
+    std::unique_ptr<VirtualPad> pad;
     std::unique_ptr<GamepadInput> pads;
     std::unique_ptr<GamepadKeys> keys;
 };
