@@ -41,6 +41,9 @@ check_page() {
     # A message box's buttons are the system's, in its own language.
     words=$(texts_of "$title" | grep -vxE "${3:-}" || true)
     echo "page: $(tr '\n' '|' <<<"$words")"
+    # A path is the files' names, not the page's words: the page that removes
+    # the game names each file as it goes, Uninstall.exe among them.
+    words=$(sed -E 's/[A-Za-z]:\\.*$//' <<<"$words")
     if grep -qE "$english" <<<"$words"; then
         fail "English on the page with \"$text\": $(grep -oE "$english" <<<"$words" | sort -u | tr '\n' ' ')"
     fi
