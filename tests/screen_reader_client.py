@@ -134,10 +134,14 @@ def x_window(title):
 
 
 def x_geometry(title=APPLICATION):
-    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", x_window(title)],
-                           check=True, capture_output=True, text=True).stdout
-    values = dict(line.split("=", 1) for line in shell.split())
-    return tuple(int(values[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+    """Where X shows the window's inside, on the screen. Not xdotool's
+    getwindowgeometry: inside a window manager's frame it adds the frame's
+    offset twice."""
+    info = subprocess.run(["xwininfo", "-id", x_window(title)],
+                          check=True, capture_output=True, text=True).stdout
+    values = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
+    return tuple(int(values[name]) for name in
+                 ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
 
 def check_place(node, title):
@@ -171,11 +175,17 @@ def check_main_tree(frame, score, level, pause, game_over):
     ):
         button = child(frame, pyatspi.ROLE_PUSH_BUTTON, name)
         check(button.description == description, f"{name}: description {button.description!r}")
-        inside = extents(frame)
-        place = extents(button)
-        check(inside[0] <= place[0] and place[0] + place[2] <= inside[0] + inside[2]
-              and inside[1] <= place[1] and place[1] + place[3] <= inside[1] + inside[3],
-              f"{name} is told at {place}, outside its window at {inside}")
+        check_within(frame, button)
+
+
+def check_within(window, node):
+    """A control is told inside its window: a place in the window's own
+    coordinates, or the frame's, would fall outside it."""
+    inside = extents(window)
+    place = extents(node)
+    check(inside[0] <= place[0] and place[0] + place[2] <= inside[0] + inside[2]
+          and inside[1] <= place[1] and place[1] + place[3] <= inside[1] + inside[3],
+          f"{node.name!r} is told at {place}, outside its window {window.name!r} at {inside}")
 
 
 def heard_since(start, kind, source_name=None, data=None):
@@ -268,6 +278,19 @@ def about_box(frame):
     wait_for("the main window active again", SHORT, lambda: active(frame))
 
 
+def skin_dialog(frame):
+    choose("Vybrat skin", frame)
+    dialog = wait_for("the skin dialog showing", SHORT, lambda: window("Vybrat skin"))
+    check_place(dialog, "Vybrat skin")
+    check_within(dialog, child(dialog, pyatspi.ROLE_LIST, "Skiny"))
+    for name in ("OK", "Zrušit"):
+        check_within(dialog, child(dialog, pyatspi.ROLE_PUSH_BUTTON, name))
+    wait_for("the skin dialog taking the keys", SHORT, lambda: active(dialog))
+    key("Escape")
+    wait_for("the skin dialog closing on Esc", SHORT, lambda: window("Vybrat skin") is None)
+    wait_for("the main window active again", SHORT, lambda: active(frame))
+
+
 def drag_window(frame):
     """Drags the window by its background, the one thing here done by mouse."""
     x, y, _, _ = x_geometry()
@@ -279,6 +302,24 @@ def drag_window(frame):
                     "F3-Pauza", "Konec hry")
 
 
+def check_table_places(dialog, grid):
+    for row in (0, 9):
+        for column in range(3):
+            check_within(dialog, grid.getAccessibleAt(row, column))
+    check_within(dialog, child(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+
+
+def move_by_window_manager(title):
+    """Has the window manager move a dialog, as it does when the player drags
+    its title bar: the window manager moves its frame and tells the program
+    only afterwards. (A drag by xdotool on openbox's title bar is now and then
+    not taken as one.)"""
+    x, y, _, _ = x_geometry(title)
+    subprocess.run(["xdotool", "windowmove", x_window(title), str(x - 60), str(y + 40)], check=True)
+    wait_for(f"{title!r} moved by the window manager", SHORT,
+             lambda: x_geometry(title)[:2] != (x, y))
+
+
 def play():
     frame = main_frame()
     check_main_tree(frame, "0", "0", "F3-Pauza", "")
@@ -286,6 +327,14 @@ def play():
 
     about_box(frame)
     print("the about box tells its words and closes with Esc")
+
+    skin_dialog(frame)
+    print("the skin dialog and its controls are told where they stand; Esc closes it")
+
+    choose("Preview", frame)
+    preview = wait_for("the preview showing", SHORT, lambda: window("Preview"))
+    check_place(preview, "Form4")
+    print("the preview is told where it stands")
 
     for keys in (("Menu",), ("shift+F10",)):
         open_menu(keys, frame)
@@ -337,8 +386,11 @@ def play():
     print(f"the game over is heard, with {final} points; the tree at the game over is right")
 
     entry = wait_for("the name entry showing", SHORT, lambda: window("Jsi elita!"))
+    check_place(entry, "Jsi elita!")
     check(final in entry.description, f"the name entry tells {entry.description!r}")
     field = child(entry, pyatspi.ROLE_TEXT, "Tvoje jméno")
+    check_within(entry, field)
+    check_within(entry, child(entry, pyatspi.ROLE_PUSH_BUTTON, "OK"))
     wait_for("the name field taking the focus", SHORT,
              lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
     subprocess.run(["xdotool", "type", "--delay", "60", "Vera"], check=True)
@@ -350,6 +402,7 @@ def play():
 
     choose("Top10", frame)
     dialog = wait_for("the table showing", SHORT, lambda: window("Ti nejlepší"))
+    check_place(dialog, "Ti nejlepší")
     child(dialog, pyatspi.ROLE_LABEL, "Nejlepších 10")
     grid = child(dialog, pyatspi.ROLE_TABLE).queryTable()
     check((grid.nRows, grid.nColumns) == (10, 3),
@@ -361,12 +414,18 @@ def play():
     last = grid.getAccessibleAt(9, 0).name
     check(last == "10.", f"the last row's place reads {last!r}")
     print("the table reads as ten rows under column headers, the new name first")
+    check_table_places(dialog, grid)
+    move_by_window_manager("Ti nejlepší")
+    check_place(dialog, "Ti nejlepší")
+    check_table_places(dialog, grid)
+    print("the table and its cells are told where they stand, before and after a move")
     key("Escape")
     wait_for("the table closing on Esc", SHORT, lambda: window("Ti nejlepší") is None)
     wait_for("the main window active again", SHORT, lambda: active(frame))
 
     drag_window(frame)
-    print("after a drag the reader is told the window's new place")
+    check_place(preview, "Form4")
+    print("after a drag the reader is told the window's and the preview's new places")
 
     choose("Konec", frame, ("shift+F10",))
     print("Konec chosen by keys")
