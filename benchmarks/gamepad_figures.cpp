@@ -18,6 +18,7 @@
 #include "platform/timer/qt_timer_clock.h"
 #include "shell/gamepad_keys.h"
 #include "shell/program.h"
+#include "tests/support/virtual_pad.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -61,27 +62,17 @@ double IdleCpuPer10s(int seconds) {
     return (ProcessCpuMs() - before) * 10 / seconds;
 }
 
-// SDL's virtual pad in the standard layout, and the FIFO that stands for its
-// device node.
+// SDL's virtual pad, and the FIFO that stands for its device node.
 class PadStandIn {
 public:
-    explicit PadStandIn(const std::filesystem::path& node) {
-        SDL_VirtualJoystickDesc description{};
-        description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        description.naxes = SDL_CONTROLLER_AXIS_MAX;
-        description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        description.name = "Virtual pad";
-        joystick_ = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&description));
-        mkfifo(node.c_str(), 0600);
-    }
+    explicit PadStandIn(const std::filesystem::path& node) { mkfifo(node.c_str(), 0600); }
     // The FIFO's writer opens once the game reads it.
     void Connect(const std::filesystem::path& node) {
         writer_ = open(node.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     }
-    bool Ready() const { return joystick_ != nullptr && writer_ >= 0; }
+    bool Ready() const { return pad_.Plugged() && writer_ >= 0; }
     void Set(SDL_GameControllerButton button, bool pressed) {
-        SDL_JoystickSetVirtualButton(joystick_, button, pressed ? SDL_PRESSED : SDL_RELEASED);
+        pad_.Set(button, pressed);
         const char news = 1;
         if (write(writer_, &news, 1) != 1) {
             std::fprintf(stderr, "the FIFO took no news\n");
@@ -89,7 +80,7 @@ public:
     }
 
 private:
-    SDL_Joystick* joystick_ = nullptr;
+    test::VirtualPad pad_;
     int writer_ = -1;
 };
 
