@@ -31,6 +31,7 @@ pacat --latency-msec=10 --device=norewinds </dev/zero &
 keeper=$!
 wait_until 20 sh -c 'pactl list short sink-inputs | grep -q .' ||
     { echo "the stream of silence never reached the sink"; exit 1; }
+silence_input=$(pactl list short sink-inputs | awk 'NR == 1 { print $1 }')
 recorded=$workdir/recorded.raw
 stdbuf -oL pactl subscribe >"$workdir/events" &
 watcher=$!
@@ -39,10 +40,15 @@ parec --raw --format=s16le --channels=1 --rate=22050 --latency-msec=20 \
 recorder=$!
 
 # The game's streams come and go with its device (Wine's own probes too).
+# Whether they are closed is asked of the server: it may leave out the news
+# of a stream that was gone again at once, but not the stream's removal.
 opened() { grep -c "'new' on sink-input" "$workdir/events" || true; }
-closed() { grep -c "'remove' on sink-input" "$workdir/events" || true; }
 opened_more_than() { [ "$(opened)" -gt "$1" ]; }
-all_closed() { [ "$(closed)" -eq "$(opened)" ]; }
+all_closed() {
+    local inputs
+    inputs=$(pactl list short sink-inputs) || return 1
+    ! awk -v silence="$silence_input" '$1 != silence' <<<"$inputs" | grep -q .
+}
 # Where the recording stands now, in bytes, on a sample's boundary.
 recorded_bytes() { echo $(($(stat -c %s "$recorded") / 2 * 2)); }
 
