@@ -115,9 +115,9 @@ drop_piece() {
 # top of the well, and a square never turns: the key is pressed again while
 # the piece falls, and a piece that never turns is dropped for the next one.
 turn() {
-    local piece try
+    local _ try
     resume_game
-    for piece in 1 2 3 4 5 6; do
+    for _ in 1 2 3 4 5 6; do
         for try in 1 2 3 4 5; do
             from=$(recorded_bytes)
             xdotool key Up
