@@ -14,8 +14,8 @@ program=$(realpath "$1")
 tools=$(realpath "$2")
 source "$(dirname "$0")/wine_game.sh"
 export PADANKA_WINE_AUDIO=pulse
-recorder= watcher= keeper=
-at_exit 'kill $recorder $watcher $keeper 2>/dev/null'
+recorder= watcher= keeper= prioritiser=
+at_exit 'kill $recorder $watcher $keeper $prioritiser 2>/dev/null'
 
 start_sound_server "$workdir" pulseaudio
 # PulseAudio rewinds its sinks to mix a new stream in sooner, and what a
@@ -188,15 +188,40 @@ cp -r "$program" "$game_folder"
 # the period playing and runs dry whenever a period comes a little late (Wine
 # then fills the hole with silence). Given to the game alone, libpulse's
 # PULSE_LATENCY_MSEC has the server prebuffer the stream (about 22 ms of 30)
-# so that the sink reads behind the game's periods. And Windows runs its
-# engine and the threads that ask for it (SDL's audio thread asks for time
-# critical and "Pro Audio", Wine's driver for time critical) ahead of
-# ordinary programs, where Wine 8 runs every thread at ordinary priority: the
-# game's Wine processes run at the priority PulseAudio takes (nice -11), above
-# a machine's ordinary load. The delay measured below includes the prebuffer.
-(cd "$game_folder" && PULSE_LATENCY_MSEC=30 exec nice -n -11 "$wine_tests/run_under_wine.sh" \
+# so that the sink reads behind the game's periods, as the engine does.
+# Windows also runs its kernel, its engine and the threads that ask for it
+# (SDL's audio thread asks for time critical and "Pro Audio", Wine's driver
+# for time critical) ahead of the game's own threads, and those of the
+# program in front, woken by the player's keys, ahead of the programs behind
+# it; Wine 8 runs every thread at ordinary priority. Here Wine's server, which
+# does the kernel's part in every wait and signal, and those threads run at
+# the priority PulseAudio takes (nice -11), the rest of the game a little
+# ahead of the machine's ordinary load (nice -5). The delay measured below
+# includes the prebuffer.
+audio_priority=-11
+mkdir -p "$PADANKA_WINEPREFIX"
+WINEPREFIX=$PADANKA_WINEPREFIX nice -n "$audio_priority" wineserver -p
+(cd "$game_folder" && PULSE_LATENCY_MSEC=30 exec nice -n -5 "$wine_tests/run_under_wine.sh" \
     ./padanka2000.exe >"$workdir/log" 2>&1) &
 game=$!
+# The game's audio threads come with each device it opens.
+prioritise_audio_threads() {
+    local task name
+    local -A given=()
+    while kill -0 "$game" 2>/dev/null; do
+        for task in /proc/"$game"/task/*; do
+            [ -z "${given[$task]:-}" ] || continue
+            read -r name <"$task/comm" 2>/dev/null || continue
+            case $name in
+            SDLAudio* | winepulse_*)
+                renice -n "$audio_priority" -p "${task##*/}" >/dev/null 2>&1 && given[$task]=1 ;;
+            esac
+        done
+        sleep 0.01
+    done
+}
+prioritise_audio_threads &
+prioritiser=$!
 # Searched again and again: Wine's first start makes and ends windows of its
 # own while the search looks at them.
 wait_until 90 game_window_found || { echo "no window appeared"; cat "$workdir/log"; exit 1; }
