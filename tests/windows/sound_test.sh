@@ -35,7 +35,9 @@ silence_input=$(pactl list short sink-inputs | awk 'NR == 1 { print $1 }')
 recorded=$workdir/recorded.raw
 stdbuf -oL pactl subscribe >"$workdir/events" &
 watcher=$!
-parec --raw --format=s16le --channels=1 --rate=22050 --latency-msec=20 \
+# The recording lags the sink by the recorder's own latency, which the delay
+# measured from a key includes: it is kept short.
+parec --raw --format=s16le --channels=1 --rate=22050 --latency-msec=5 \
     --device=norewinds.monitor >"$recorded" &
 recorder=$!
 
@@ -161,7 +163,10 @@ focus_game() {
     sleep 0.5
 }
 # Opens a saved game through "Otevřít hru", the game paused first so that it
-# is replaced without a question; the game opened runs.
+# is replaced without a question; the game opened runs. The well is clicked
+# for the keyboard only once its sound has been heard: under Wine a window's
+# click and a dialog's end wait in Wine's one server with the sound's own
+# waits and signals, which Windows' kernel keeps apart.
 open_game() {
     pause_game
     choose 2
@@ -169,8 +174,6 @@ open_game() {
     sleep 1
     xdotool type --delay 50 "$1"
     xdotool key Return
-    sleep 1
-    focus_game
     running=yes
 }
 
@@ -187,8 +190,10 @@ cp -r "$program" "$game_folder"
 # renders a few milliseconds ahead, so the stream holds next to nothing beyond
 # the period playing and runs dry whenever a period comes a little late (Wine
 # then fills the hole with silence). Given to the game alone, libpulse's
-# PULSE_LATENCY_MSEC has the server prebuffer the stream (about 22 ms of 30)
-# so that the sink reads behind the game's periods, as the engine does.
+# PULSE_LATENCY_MSEC has the server prebuffer the stream (about three
+# quarters of its 40 ms) so that the sink reads behind the game's periods,
+# as the engine does, also while Wine's one server is busy with the game's
+# windows (a dialog closed as a sound starts).
 # Windows also runs its kernel, its engine and the threads that ask for it
 # (SDL's audio thread asks for time critical and "Pro Audio", Wine's driver
 # for time critical) ahead of the game's own threads, and those of the
@@ -201,7 +206,7 @@ cp -r "$program" "$game_folder"
 audio_priority=-11
 mkdir -p "$PADANKA_WINEPREFIX"
 WINEPREFIX=$PADANKA_WINEPREFIX nice -n "$audio_priority" wineserver -p
-(cd "$game_folder" && PULSE_LATENCY_MSEC=30 exec nice -n -5 "$wine_tests/run_under_wine.sh" \
+(cd "$game_folder" && PULSE_LATENCY_MSEC=40 exec nice -n -5 "$wine_tests/run_under_wine.sh" \
     ./padanka2000.exe >"$workdir/log" 2>&1) &
 game=$!
 # The game's audio threads come with each device it opens.
@@ -211,7 +216,7 @@ prioritise_audio_threads() {
     while kill -0 "$game" 2>/dev/null; do
         for task in /proc/"$game"/task/*; do
             [ -z "${given[$task]:-}" ] || continue
-            read -r name <"$task/comm" 2>/dev/null || continue
+            { read -r name <"$task/comm"; } 2>/dev/null || continue
             case $name in
             SDLAudio* | winepulse_*)
                 renice -n "$audio_priority" -p "${task##*/}" >/dev/null 2>&1 && given[$task]=1 ;;
@@ -266,6 +271,7 @@ heard_whole "a turn with Zvuk on again" rotace.wav
 step
 open_game row.pds
 heard_whole "a removed row" line.wav
+focus_game
 pause_game
 # The first sound into a device just opened is the one a settling stream
 # would break: a fresh piece is turned five times, the device closed each time.
