@@ -209,7 +209,8 @@ WINEPREFIX=$PADANKA_WINEPREFIX nice -n "$audio_priority" wineserver -p
 (cd "$game_folder" && PULSE_LATENCY_MSEC=40 exec nice -n -5 "$wine_tests/run_under_wine.sh" \
     ./padanka2000.exe >"$workdir/log" 2>&1) &
 game=$!
-# The game's audio threads come with each device it opens.
+# The game's audio threads come with each device it opens; they are looked
+# for at their own priority, so that they get it before the sound starts.
 prioritise_audio_threads() {
     local task name
     local -A given=()
@@ -227,6 +228,7 @@ prioritise_audio_threads() {
 }
 prioritise_audio_threads &
 prioritiser=$!
+renice -n "$audio_priority" -p "$prioritiser" >/dev/null
 # Searched again and again: Wine's first start makes and ends windows of its
 # own while the search looks at them.
 wait_until 90 game_window_found || { echo "no window appeared"; cat "$workdir/log"; exit 1; }
