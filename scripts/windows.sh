@@ -70,3 +70,5 @@ step "the windows at each display scale under Wine"
 tests/windows/dialogs_test.sh "$zip" build/tests build-windows/tests-bin
 step "the installer under Wine"
 tests/windows/installer_test.sh "$setup" "$older_setup" build/tests build-windows/tests-bin
+step "the sounds under Wine"
+tests/windows/sound_test.sh build-windows/Padanka2000 build/tests

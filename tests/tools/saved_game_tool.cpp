@@ -8,8 +8,9 @@
 //                                       a board filled up to its entry, so the
 //                                       next piece cannot enter: game over
 //   saved_game_tool row FILE            writes a game whose falling square
-//                                       lands at the next tick and fills the
-//                                       bottom row, which is removed
+//                                       falls four rows, lands at the fifth
+//                                       tick (2.5 s) and fills the bottom
+//                                       row, which is removed
 //   saved_game_tool sample FILE         writes a game of 4321 points with blocks
 //                                       in rows 14 to 20 and a T entering at
 //                                       the top, 13 steps (6 s) above them
@@ -67,7 +68,8 @@ int WriteEnding(const std::filesystem::path& file, std::int32_t score) {
     return SaveWithItsPiece(file, state);
 }
 
-// The bottom row is full but for the two columns the square fills.
+// The bottom row is full but for the two columns the square fills. The square
+// lands once the dialog that opened the game has long gone.
 int WriteRow(const std::filesystem::path& file) {
     test::PlainGame game;
     GameState& state = game.State();
@@ -78,7 +80,7 @@ int WriteRow(const std::filesystem::path& file) {
         }
     }
     state.Piece = TPiece{
-        .Row = BoardCells::RowCount - 1, .Column = 5, .Orientation = 1, .Kind = PieceKind::Square};
+        .Row = BoardCells::RowCount - 5, .Column = 5, .Orientation = 1, .Kind = PieceKind::Square};
     return SaveWithItsPiece(file, state);
 }
 
