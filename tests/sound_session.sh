@@ -108,6 +108,10 @@ spans_ms() {
     v > 800 { if (first && NR - last > 2205) end_sound(); if (!first) first = NR; last = NR }
     END { end_sound() }'
 }
+# What a sink played last is still on its way to its recorder: whether half a
+# second more of the monitor (22050 two-byte samples a second) has been
+# recorded into FILE than the BYTES it held.
+recorded_half_a_second_beyond() { [ "$(stat -c %s "$1")" -ge $(($2 + 22050)) ]; }
 # The same of a WAV file's samples, which follow its "data" tag and length.
 wav_spans_ms() {
   spans_ms "$1" $(($(grep -obUa data "$1" | head -n 1 | cut -d: -f1) + 8))

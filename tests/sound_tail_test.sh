@@ -54,12 +54,9 @@ xdotool keydown Down
 wait_for 60 "the landing sound opening the device" opened_at_least 3
 xdotool keyup Down
 wait_for 60 "the device closing after the landing" all_closed
-# What the sink played last is still on its way to the recorder: half a second
-# more of the monitor (22050 two-byte samples a second) has been recorded.
-recorded_bytes() { stat -c %s "$workdir/recorded.raw"; }
-recorded_at_close=$(recorded_bytes)
-recorded_beyond() { [ "$(recorded_bytes)" -ge $((recorded_at_close + 22050)) ]; }
-wait_for 60 "half a second more of the monitor being recorded" recorded_beyond
+recorded_at_close=$(stat -c %s "$workdir/recorded.raw")
+wait_for 60 "half a second more of the monitor being recorded" \
+    recorded_half_a_second_beyond "$workdir/recorded.raw" "$recorded_at_close"
 kill "$recorder"
 
 mapfile -t heard < <(spans_ms "$workdir/recorded.raw" 0)

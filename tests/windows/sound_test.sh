@@ -55,6 +55,12 @@ all_closed() {
 recorded_bytes() { echo $(($(stat -c %s "$recorded") / 2 * 2)); }
 
 expected_ms() { wav_spans_ms "$game_folder/$1"; }
+# Waits until what the sink played last has reached the recording.
+recording_caught_up() {
+    local now
+    now=$(recorded_bytes)
+    wait_until 20 recorded_half_a_second_beyond "$recorded" "$now"
+}
 
 # Marks the moment before a step that should sound.
 step() {
@@ -67,8 +73,7 @@ heard_whole() {
     local what=$1 file=$2 want heard
     wait_until 20 opened_more_than "$streams" || { fail "$what: the device never opened"; return; }
     wait_until 20 all_closed || { fail "$what: the device never closed"; return; }
-    # What the sink played last is still on its way to the recorder.
-    sleep 0.5
+    recording_caught_up || { fail "$what: the recording stopped"; return; }
     want=$(expected_ms "$file")
     mapfile -t heard < <(spans_ms "$recorded" "$from")
     echo "$what: $file spans $want ms; heard ${heard[*]:-nothing} ms"
@@ -108,7 +113,7 @@ drop_piece() {
     wait_until 20 opened_more_than "$streams" || fail "the piece never landed"
     xdotool keyup Down
     wait_until 20 all_closed || fail "the device never closed after a landing"
-    sleep 0.5
+    recording_caught_up || fail "the recording stopped after a landing"
     step
 }
 # Turns the falling piece, the game resumed, and pauses the game as soon as the
