@@ -250,8 +250,8 @@ def wait_text(what, start, source_name, words, seconds=SHORT):
                     lambda: heard_since(start, "object:text-changed:insert", source_name, words))
 
 
-def active(frame):
-    return frame.getState().contains(pyatspi.STATE_ACTIVE)
+def active(node):
+    return node.getState().contains(pyatspi.STATE_ACTIVE)
 
 
 def about_box(frame):
@@ -270,8 +270,7 @@ def about_box(frame):
         check(roles.get(line) == pyatspi.ROLE_LABEL,
               f"the about box tells {words}, not {line!r} as text")
     check(roles.get("OK") == pyatspi.ROLE_PUSH_BUTTON, f"the about box has no OK button: {words}")
-    wait_for("the about box taking the keys", SHORT,
-             lambda: box.getState().contains(pyatspi.STATE_ACTIVE))
+    wait_for("the about box taking the keys", SHORT, lambda: active(box))
     key("Escape")
     wait_for("the about box closing on Esc", SHORT, lambda: window("O aplikaci Padanka") is None)
     # As after its OK: the keys come back to the game's window.
